@@ -1,0 +1,5 @@
+# The sanitizer build instruments every target, the tests and the program alike.
+if(ORBALO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
