@@ -1,0 +1,70 @@
+// A grid of equal cells that paints only its frame and separators and leaves every cell to its owner.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace orbalo {
+
+struct TGridCell {
+  int Col;
+  int Row;
+};
+
+class TDrawGrid : public QWidget {
+  Q_OBJECT
+
+ public:
+  using DrawCellHandler = std::function<void(QPainter& canvas, int col, int row, const QRect& rect)>;
+
+  explicit TDrawGrid(QWidget* parent = nullptr);
+
+  // Sets the cell count and size; the widget becomes exactly as large as cells, separators and frame.
+  void SetGrid(int cols, int rows, int cellWidth, int cellHeight);
+  // Width of the sunken frame on each side (0 for none).
+  void SetFrameWidth(int width);
+  void SetDrawCell(DrawCellHandler handler);
+
+  int ColCount() const { return Cols_; }
+  int RowCount() const { return Rows_; }
+  int CellWidth() const { return CellWidth_; }
+  int CellHeight() const { return CellHeight_; }
+  int FrameWidth() const { return FrameWidth_; }
+  QRect CellRect(int col, int row) const;
+  // The cell under a point; a point on a separator belongs to the cell left of or above it.
+  std::optional<TGridCell> CellAt(QPoint point) const;
+
+ signals:
+  void CellPressed(int col, int row, Qt::MouseButton button);
+  void CellReleased(int col, int row, Qt::MouseButton button);
+  void PointerMoved(QPoint point, Qt::MouseButtons buttons);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  void UpdateSize();
+  void PaintFrame(QPainter& painter) const;
+
+  int Cols_ = 1;
+  int Rows_ = 1;
+  int CellWidth_ = 24;
+  int CellHeight_ = 24;
+  int FrameWidth_ = 2;
+  DrawCellHandler DrawCell_;
+};
+
+// The colour of the lines between cells.
+inline const QColor GridLineColor{0xC0, 0xC0, 0xC0};
+
+}  // namespace orbalo

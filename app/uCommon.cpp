@@ -1,0 +1,73 @@
+// Loads the ball pictures, makes exactly their pure white pixels transparent and prepares the pale look.
+#include "uCommon.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+namespace orbalo {
+
+namespace {
+
+constexpr QRgb TransparentWhite = 0xFFFFFFFFu;
+
+QImage LoadPicture(const char* prefix, int index, int size) {
+  // The doubled pictures keep balls sharp on high-density screens; the logical size stays the same.
+  const bool dense = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
+  const QString name = QStringLiteral(":/balls/%1_%2%3.png")
+                           .arg(QLatin1String(prefix))
+                           .arg(index, 2, 10, QLatin1Char('0'))
+                           .arg(dense ? QStringLiteral("@2x") : QString());
+  QImage image(name);
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  image.setDevicePixelRatio(static_cast<double>(image.width()) / size);
+  return image;
+}
+
+QImage Masked(QImage image) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == TransparentWhite) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return image;
+}
+
+QImage Selected(QImage image, QColor blend) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const QRgb pixel = line[x];
+      line[x] = pixel == TransparentWhite
+                    ? TransparentWhite
+                    : qRgb((qRed(pixel) + blend.red()) / 2, (qGreen(pixel) + blend.green()) / 2,
+                           (qBlue(pixel) + blend.blue()) / 2);
+    }
+  }
+  return image;
+}
+
+}  // namespace
+
+Tdata::Tdata(QColor blendColour)
+    : ilBalls(LoadList("small", SmallBallSize, blendColour)), ilBallsBig(LoadList("big", BigBallSize, blendColour)) {}
+
+Tdata::TPictureList Tdata::LoadList(const char* prefix, int size, QColor blendColour) {
+  TPictureList list;
+  for (int index = 0; index < 16; ++index) {
+    const QImage picture = LoadPicture(prefix, index, size);
+    list.Masked[static_cast<std::size_t>(index)] = QPixmap::fromImage(Masked(picture));
+    list.Selected[static_cast<std::size_t>(index)] = QPixmap::fromImage(Selected(picture, blendColour));
+  }
+  return list;
+}
+
+void Tdata::DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const {
+  if (index < 0 || index > 15) return;
+  const TPictureList& list = big ? ilBallsBig : ilBalls;
+  const auto i = static_cast<std::size_t>(index);
+  canvas.drawPixmap(x, y, selected ? list.Selected[i] : list.Masked[i]);
+}
+
+}  // namespace orbalo

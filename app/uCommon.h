@@ -1,0 +1,37 @@
+// The ball pictures of both cell sizes and the one operation that draws a ball.
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+
+#include <array>
+
+class QPainter;
+
+namespace orbalo {
+
+inline constexpr int SmallBallSize = 24;
+inline constexpr int BigBallSize = 36;
+
+// Holds the two picture lists for the whole run; created once, after the main window.
+class Tdata {
+ public:
+  // blendColour is the colour a selected ball is mixed with half and half (the window colour).
+  explicit Tdata(QColor blendColour);
+
+  // Draws picture index (0..15) with its top-left corner at (x, y). Unselected, the transparent (pure white)
+  // pixels leave the target as it was; selected, the whole square is painted, pale. Other indexes draw nothing.
+  void DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const;
+
+ private:
+  struct TPictureList {
+    std::array<QPixmap, 16> Masked;
+    std::array<QPixmap, 16> Selected;
+  };
+  static TPictureList LoadList(const char* prefix, int size, QColor blendColour);
+
+  TPictureList ilBalls;
+  TPictureList ilBallsBig;
+};
+
+}  // namespace orbalo
