@@ -1,0 +1,75 @@
+// Builds the lines of the score-submission mail text from the submitted high-score table.
+#include "Submission.h"
+
+namespace orbalo {
+
+namespace {
+
+constexpr std::string_view InstructionsBeforeMail =
+    "This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to "
+    "your email program and send a message to: ";
+constexpr std::string_view InstructionsAfterMail =
+    ". Use the copy button to place the message on the clipboard, open your email program, create a new mail "
+    "message and paste the contents of the message. Please be sure to include the HIGH SCORES block exactly as "
+    "shown, otherwise we will not be able to process them.";
+constexpr std::string_view CommentsHint = "You may enter your comments below the message.";
+
+}  // namespace
+
+std::string RightAligned(std::int32_t value, std::size_t width) {
+  std::string digits = std::to_string(value);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+  return digits;
+}
+
+std::string SubmissionKeyText(std::string_view name, std::int32_t score, std::int32_t rank) {
+  std::string text(name);
+  text += '-';
+  text += RightAligned(score, 5);
+  text += std::to_string(rank);
+  return text;
+}
+
+std::string SubmissionNameField(std::string_view name) {
+  std::string field(name);
+  field.append(NameFieldPadding, ' ');
+  if (field.size() > NameFieldWidth) field.resize(NameFieldWidth);
+  return field;
+}
+
+std::string SubmissionScoreLine(std::int32_t rank, std::string_view name, std::int32_t score, const TCodeKey& key) {
+  std::string line = RightAligned(rank, 3);
+  line += ' ';
+  line += SubmissionNameField(name);
+  line += FieldSeparator;
+  line += RightAligned(score, 4);
+  line += FieldSeparator;
+  line += CodeDigits(ScoreCode(SubmissionKeyText(name, score, rank), rank, key));
+  return line;
+}
+
+std::vector<std::string> BuildSubmissionLines(const THighScoreTable& table, std::string_view scoreMail,
+                                              const std::optional<TCodeKey>& key) {
+  std::vector<std::string> lines;
+  std::string instructions(InstructionsBeforeMail);
+  instructions += scoreMail;
+  instructions += InstructionsAfterMail;
+  lines.push_back(std::move(instructions));
+  lines.emplace_back();
+  lines.emplace_back(CommentsHint);
+  lines.emplace_back();
+  if (!key) lines.emplace_back(MissingKeyNotice);
+  lines.emplace_back(SubmissionStartMarker);
+  if (key) {
+    for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
+      const auto& entry = table.Entry(SubmittedMode, SubmittedColors, SubmittedGrid, rank);
+      if (entry.Score != 0) lines.push_back(SubmissionScoreLine(rank, entry.NameText(), entry.Score, *key));
+    }
+  }
+  lines.emplace_back(SubmissionEndMarker);
+  lines.emplace_back();
+  lines.emplace_back(CommentsLine);
+  return lines;
+}
+
+}  // namespace orbalo
