@@ -1,0 +1,86 @@
+// An INI file read and edited the way the platform's private-profile functions do it, keeping every line it
+// does not change byte for byte.
+#pragma once
+
+#include "AtomicFile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbalo {
+
+// The longest value a read returns; longer values are cut.
+inline constexpr std::size_t MaxIniValueLength = 2047;
+
+// The text of the error a failed write reports: "Unable to write to %s" with the file's path.
+std::string IniWriteErrorText(const std::filesystem::path& path);
+
+// Sections begin with "[name]"; an entry is "key=value" on one line. Section and key names match without
+// regard to ASCII case, and a key keeps its inner blanks ("Show Next"). A value is the text after the first
+// "=" without leading and trailing blanks. A line whose first non-blank character is ";" is a comment.
+// When a name occurs twice, the first occurrence is the one read and written.
+//
+// Writes change the text held in memory: a key that is there gets its value replaced in place (the line keeps
+// its own spelling of the key and its spacing up to the value), a new key goes after the last entry of its
+// section, a new section goes at the end of the text. Nothing is ever deleted, and every other line keeps its
+// bytes and its line ending; new lines take the file's line ending (that of its first line, LF for a new file).
+// Save() writes the whole text at once.
+class TIniFile {
+ public:
+  // Reads the file now if it exists. A file that exists but cannot be read counts as empty, and Save() then
+  // refuses to write over it, so that nothing in it is lost.
+  explicit TIniFile(std::filesystem::path path);
+  // A file whose current text is given, for callers that already hold it.
+  static TIniFile FromText(std::filesystem::path path, std::string_view text);
+
+  const std::filesystem::path& Path() const;
+  // The whole text as Save() would write it.
+  std::string Text() const;
+
+  // The value, or fallback when the key is absent; a key present with an empty value reads as empty.
+  std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
+  // The value read by ParseProfileInteger; fallback when absent, empty or not a number.
+  std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) const;
+  // Read as an integer: anything but 0 is true; fallback when the value does not read as an integer.
+  bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+  bool HasKey(std::string_view section, std::string_view key) const;
+
+  // A value holds one line: anything from its first line break on is not written.
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Decimal, with a "-" when negative.
+  void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+  // "1" or "0".
+  void WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // Writes the whole text to a temporary file beside it, flushes and renames it over the old file.
+  // Returns false on failure; the old file is left whole.
+  bool Save();
+  // The same with the bytes passed through writeBytes, so tests can make the write fail part-way.
+  bool Save(const TWriteBytes& writeBytes);
+
+ private:
+  struct TLine {
+    std::string Content;
+    std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+  };
+
+  TIniFile(std::filesystem::path path, std::string_view text, bool unreadable);
+  static TIniFile FromFile(std::filesystem::path path);
+  std::optional<std::size_t> FindEntry(std::string_view section, std::string_view key) const;
+  std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
+  // Where a new key of section goes: after the section's last entry, or after its header when it has none.
+  std::optional<std::size_t> InsertionPoint(std::string_view section) const;
+  void EndLastLine();
+
+  std::filesystem::path Path_;
+  std::vector<TLine> Lines_;
+  std::string Newline_ = "\n";
+  bool Unreadable_ = false;
+};
+
+}  // namespace orbalo

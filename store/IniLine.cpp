@@ -1,0 +1,51 @@
+// Classifies INI lines without copying them.
+#include "IniLine.h"
+
+#include <algorithm>
+
+namespace orbalo {
+
+namespace {
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::size_t FirstNonBlank(std::string_view text, std::size_t from) {
+  while (from < text.size() && IsIniBlank(text[from])) ++from;
+  return from;
+}
+
+}  // namespace
+
+bool IsIniBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view TrimIniBlanks(std::string_view text) {
+  const std::size_t begin = FirstNonBlank(text, 0);
+  std::size_t end = text.size();
+  while (end > begin && IsIniBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+std::optional<std::string_view> IniSectionName(std::string_view line) {
+  const std::size_t open = FirstNonBlank(line, 0);
+  if (open == line.size() || line[open] != '[') return std::nullopt;
+  const std::size_t close = line.find(']', open + 1);
+  if (close == std::string_view::npos) return std::nullopt;
+  return TrimIniBlanks(line.substr(open + 1, close - open - 1));
+}
+
+std::optional<TIniEntry> IniEntry(std::string_view line) {
+  const std::size_t first = FirstNonBlank(line, 0);
+  if (first == line.size() || line[first] == ';' || line[first] == '[') return std::nullopt;
+  const std::size_t equals = line.find('=', first);
+  if (equals == std::string_view::npos) return std::nullopt;
+  const std::string_view value = TrimIniBlanks(line.substr(equals + 1));
+  const std::size_t valueStart = value.empty() ? equals + 1 : FirstNonBlank(line, equals + 1);
+  return TIniEntry{TrimIniBlanks(line.substr(0, equals)), value, valueStart};
+}
+
+}  // namespace orbalo
