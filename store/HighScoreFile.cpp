@@ -1,0 +1,55 @@
+// Reading and writing the high-score file field by field.
+#include "HighScoreFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+
+namespace orbalo {
+
+namespace {
+
+constexpr std::size_t ScoreOffset = 1 + MaxNameLength;
+
+}  // namespace
+
+void DecodeHighScores(std::string_view bytes, THighScoreTable& table) {
+  table.Reset();
+  std::string file(HighScoreFileBytes, '\0');
+  std::copy_n(bytes.begin(), std::min(bytes.size(), file.size()), file.begin());
+  for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
+    const auto slot = reinterpret_cast<const std::uint8_t*>(file.data()) + static_cast<std::size_t>(p) * HighScoreSlotBytes;
+    THighScoreEntry& entry = table.Slot(p);
+    std::copy_n(slot, entry.Name.size(), entry.Name.begin());
+    entry.Name[0] = std::min<std::uint8_t>(entry.Name[0], MaxNameLength);
+    std::uint32_t score = 0;
+    for (std::size_t i = 0; i < 4; ++i) score |= static_cast<std::uint32_t>(slot[ScoreOffset + i]) << (8 * i);
+    entry.Score = static_cast<std::int32_t>(score);
+  }
+}
+
+std::string EncodeHighScores(const THighScoreTable& table) {
+  std::string file;
+  file.reserve(HighScoreFileBytes);
+  for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
+    const THighScoreEntry& entry = table.Slot(p);
+    for (const std::uint8_t byte : entry.Name) file += static_cast<char>(byte);
+    const auto score = static_cast<std::uint32_t>(entry.Score);
+    for (std::size_t i = 0; i < 4; ++i) file += static_cast<char>((score >> (8 * i)) & 0xFFu);
+  }
+  return file;
+}
+
+void LoadHighScores(const std::filesystem::path& path, THighScoreTable& table) {
+  std::string bytes(HighScoreFileBytes, '\0');
+  std::ifstream in(path, std::ios::binary);
+  if (in) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  DecodeHighScores(bytes, table);
+}
+
+bool SaveHighScores(const std::filesystem::path& path, const THighScoreTable& table, const TWriteBytes& writeBytes) {
+  return WriteFileAtomically(path, EncodeHighScores(table), writeBytes);
+}
+
+}  // namespace orbalo

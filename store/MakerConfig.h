@@ -1,0 +1,32 @@
+// The maker's settings, shipped beside the program in "maker.ini", section "Maker".
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orbalo {
+
+inline constexpr std::size_t CodeKeyBytes = 16;
+
+struct TMakerConfig {
+  // "WebSite": the address the web-site command opens; check it with IsWebAddress before use.
+  std::string WebSite;
+  // "ScoreMail": the address score submissions are mailed to.
+  std::string ScoreMail;
+  // "CodeKey": the key of the submission codes, 32 hexadecimal digits giving 16 bytes in order. Absent when
+  // the key is missing or is not exactly that.
+  std::optional<std::array<std::uint8_t, CodeKeyBytes>> CodeKey;
+};
+
+// Reads the file at path; a missing file or key leaves its field empty.
+TMakerConfig LoadMakerConfig(const std::filesystem::path& path);
+
+// Whether address is an "http://" or "https://" address (scheme in any case) with something after the
+// scheme and no blanks or control characters anywhere.
+bool IsWebAddress(std::string_view address);
+
+}  // namespace orbalo

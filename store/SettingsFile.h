@@ -1,0 +1,39 @@
+// The settings file's sections "General", "Sounds" and "Colors", read at start and written at exit, each
+// followed by the high-score file.
+#pragma once
+
+#include "GameSettings.h"
+#include "HighScoreTable.h"
+#include "IniFile.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace orbalo {
+
+struct TSettingsSaveResult {
+  bool SettingsWritten = false;
+  bool HighScoresWritten = false;
+  // "Unable to write to %s" with the settings file's path when the settings could not be written, else empty.
+  std::string ErrorText;
+};
+
+// Sets every field from the program's 29 keys, each absent or unreadable value giving the field's default.
+// GridSize is clamped to 9..16 and ColorCount to 5..9; a ColorOrder entry outside 0..15 takes its key's
+// default. Nothing else is range-tested.
+void ReadSettings(const TIniFile& ini, TGameSettings& settings);
+// Writes the 29 keys in their order; "Left" and "Top" take the given window edges, not the fields.
+void WriteSettings(TIniFile& ini, const TGameSettings& settings, std::int32_t windowLeft, std::int32_t windowTop);
+
+// Reads the settings file, then the high-score file. Never fails: what cannot be read gives the defaults.
+void LoadSettings(const std::filesystem::path& iniPath, const std::filesystem::path& datPath, TGameSettings& settings,
+                  THighScoreTable& table);
+// Writes the 29 keys into the settings file as it stands now (keeping every other line of it), then the
+// high-score file. The high-score file is written also when the settings file cannot be; either file that
+// fails keeps its old content.
+TSettingsSaveResult SaveSettings(const std::filesystem::path& iniPath, const std::filesystem::path& datPath,
+                                 const TGameSettings& settings, const THighScoreTable& table,
+                                 std::int32_t windowLeft, std::int32_t windowTop);
+
+}  // namespace orbalo
