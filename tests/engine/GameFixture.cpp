@@ -1,0 +1,116 @@
+// Board pictures and scripted draws for the engine tests.
+#include "GameFixture.h"
+
+#include <cstdio>
+
+namespace orbalo {
+
+namespace {
+
+std::int32_t& At(TGameState& state, std::int32_t row, std::int32_t col) {
+  return state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+std::int32_t At(const TGameState& state, std::int32_t row, std::int32_t col) {
+  return state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+}  // namespace
+
+std::string ScoreText(std::int32_t score) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%4d", score);
+  return text;
+}
+
+bool SameState(const TGameState& a, const TGameState& b) {
+  return a.Board == b.Board && a.NextColors == b.NextColors && a.FreeCells == b.FreeCells && a.Score == b.Score &&
+         a.SourceRow == b.SourceRow && a.SourceCol == b.SourceCol && a.TargetRow == b.TargetRow &&
+         a.TargetCol == b.TargetCol;
+}
+
+void TGameFixture::TearDown() {
+  EXPECT_EQ(Random.Unused(), 0u) << "scripted numbers that the game never drew";
+}
+
+void TGameFixture::SetBoard(const TPicture& rows) {
+  const auto n = static_cast<std::int32_t>(rows.size());
+  ASSERT_TRUE(n >= MinGridSize && n <= MaxGridSize) << "a picture of " << n << " rows";
+  Settings.GridSize = n;
+  State().Board = TBoard{};
+  State().FreeCells = 0;
+  Game.PlayState = psPickBall;
+  for (std::int32_t row = 0; row < n; ++row) {
+    const std::string& line = rows[static_cast<std::size_t>(row)];
+    ASSERT_EQ(static_cast<std::int32_t>(line.size()), n) << "row " << row << " of the picture";
+    for (std::int32_t col = 0; col < n; ++col) {
+      const char c = line[static_cast<std::size_t>(col)];
+      if (c >= '1' && c <= '9') {
+        At(State(), row, col) = c - '0';
+        continue;
+      }
+      ASSERT_TRUE(c == '.' || c == 'S' || c == 's' || c == 'T') << "'" << c << "' in the picture";
+      if (c == 'S') {
+        At(State(), row, col) = 1;
+        Game.PlayState = psPickTarget;
+      } else {
+        ++State().FreeCells;
+      }
+      if (c == 'S' || c == 's') {
+        State().SourceRow = row;
+        State().SourceCol = col;
+      } else if (c == 'T') {
+        State().TargetRow = row;
+        State().TargetCol = col;
+      }
+    }
+  }
+}
+
+TPicture TGameFixture::Picture() const {
+  const std::int32_t n = Settings.GridSize;
+  TPicture rows;
+  for (std::int32_t row = 0; row < n; ++row) {
+    std::string line;
+    for (std::int32_t col = 0; col < n; ++col) {
+      const std::int32_t colour = At(Game.State, row, col);
+      line += colour == 0 ? '.' : colour >= 1 && colour <= 9 ? static_cast<char>('0' + colour) : '?';
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::int32_t TGameFixture::BallsOutsideSquare() const {
+  std::int32_t count = 0;
+  for (std::int32_t row = 0; row < BoardCapacity; ++row) {
+    for (std::int32_t col = 0; col < BoardCapacity; ++col) {
+      if ((row >= Settings.GridSize || col >= Settings.GridSize) && At(Game.State, row, col) != 0) ++count;
+    }
+  }
+  return count;
+}
+
+void TGameFixture::ScriptColours(std::int32_t first, std::int32_t second, std::int32_t third) {
+  Random.Script({first - 1, second - 1, third - 1});
+}
+
+void TGameFixture::ScriptDrop(std::int32_t row, std::int32_t col) { Random.Script({row, col}); }
+
+void TGameFixture::ScriptNewGame() {
+  ScriptColours(1, 2, 3);
+  ScriptDrop(1, 1);
+  ScriptDrop(2, 2);
+  ScriptDrop(3, 3);
+  ScriptColours(4, 5, 1);
+  ScriptDrop(4, 4);
+  ScriptColours(5, 4, 3);
+}
+
+TPicture TGameFixture::NewGamePicture() const {
+  TPicture rows(static_cast<std::size_t>(Settings.GridSize), std::string(static_cast<std::size_t>(Settings.GridSize), '.'));
+  for (std::size_t i = 1; i <= 4; ++i) rows[i][i] = static_cast<char>('0' + i);
+  return rows;
+}
+
+}  // namespace orbalo
