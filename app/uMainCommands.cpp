@@ -1,0 +1,47 @@
+// The main window's commands and host calls that open dialogs.
+#include "uMain.h"
+
+#include "ConfigCommands.h"
+#include "uAbout.h"
+#include "uExport.h"
+#include "uHigh.h"
+#include "uNewRecord.h"
+#include "uSound.h"
+
+namespace orbalo {
+
+std::string TfmOrbaloMain::AskRecordName(const std::string& prefill) {
+  // Names are kept in the 8-bit code page of the high-score file.
+  return orbalo::AskRecordName(this, QString::fromLatin1(prefill)).toLatin1().toStdString();
+}
+
+void TfmOrbaloMain::ShowHighScores() { orbalo::ShowHighScores(this, Settings_, HighScores_); }
+
+void TfmOrbaloMain::ShowHighScores1Click() {
+  HighScores_.HighlightRank = 0;
+  ShowHighScores();
+}
+
+void TfmOrbaloMain::SendHighScores1Click() { ShowExport(this, HighScores_, Maker_); }
+
+void TfmOrbaloMain::Configuregame1Click() {
+  if (ConfigureGame(this, Settings_, ColorOrderCopy, Game_.PlayState, *data)) ApplyNewConfiguration();
+}
+
+void TfmOrbaloMain::Configuresound1Click() { ConfigureSound(this, Settings_, Files_.ProgramDir, *Channel_); }
+
+void TfmOrbaloMain::Defaultsettings1Click() {
+  if (!UseDefaultSettings(this, Settings_, Game_.PlayState)) return;
+  dgNext->setVisible(true);
+  Shownextballs1->setChecked(true);
+  ApplyNewConfiguration();
+}
+
+void TfmOrbaloMain::ApplyNewConfiguration() {
+  UpdateLayout();
+  if (Game_.PlayState != psNoGame) Game_.StartNewGame();
+}
+
+void TfmOrbaloMain::About1Click() { ShowAbout(this, Game_.HackMode, Maker_.WebSite); }
+
+}  // namespace orbalo

@@ -1,0 +1,341 @@
+// The main window: its size for every board, the status line, the score display, drawing, board presses,
+// the menu, and the saved window state.
+#include "IniFile.h"
+#include "ProgramFiles.h"
+#include "SoundChannel.h"
+#include "uMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace orbalo;
+
+namespace {
+
+class TSilentChannel final : public TSoundChannel {
+ public:
+  void Play(const QString&) override {}
+};
+
+// A main window whose files live in a temporary folder and whose generator is seeded.
+struct TWindowFixture {
+  explicit TWindowFixture(const QString& settingsText = {}) {
+    files.ProgramDir = folder.path();
+    files.SettingsPath = (folder.path() + QStringLiteral("/orbalo.ini")).toStdString();
+    files.HighScorePath = (folder.path() + QStringLiteral("/orbalo.dat")).toStdString();
+    files.MakerPath = (folder.path() + QStringLiteral("/maker.ini")).toStdString();
+    if (!settingsText.isEmpty()) {
+      QFile file(QString::fromStdString(files.SettingsPath.string()));
+      file.open(QIODevice::WriteOnly);
+      file.write(settingsText.toLatin1());
+    }
+    window = std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214),
+                                             std::make_unique<TSilentChannel>());
+  }
+
+  QImage Grab(QWidget* widget) const { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+  // A board cell as painted.
+  QImage CellImage(int row, int col) const {
+    return Grab(window->dgGame).copy(window->dgGame->CellRect(col, row));
+  }
+
+  // A cell painted as expected: white, then the ball as the picture list draws it.
+  QImage ExpectedCell(int picture, bool big, bool selected) const {
+    const int size = big ? BigBallSize : SmallBallSize;
+    QImage image(size, size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Tdata pictures(window->palette().color(QPalette::Base));
+    pictures.DrawBall(painter, 0, 0, picture, big, selected);
+    return image;
+  }
+
+  std::pair<int, int> FirstBall() const {
+    const auto& board = window->Game().State.Board;
+    for (int row = 0; row < window->Settings().GridSize; ++row)
+      for (int col = 0; col < window->Settings().GridSize; ++col)
+        if (board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] > 0) return {row, col};
+    return {-1, -1};
+  }
+
+  QPoint CellCentre(int row, int col) const { return window->dgGame->CellRect(col, row).center(); }
+
+  QTemporaryDir folder;
+  TProgramFiles files;
+  std::unique_ptr<TfmOrbaloMain> window;
+};
+
+int AreaBelowMenuHeight(const TfmOrbaloMain& window) { return window.height() - window.menuBar()->height(); }
+
+}  // namespace
+
+class TMainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void LayoutFitsTheBoard_data();
+  void LayoutFitsTheBoard();
+  void StatusLineFollowsTheGame();
+  void ScoreDisplayShowsFirstFourCharacters_data();
+  void ScoreDisplayShowsFirstFourCharacters();
+  void BoardAndPreviewAreBlankBeforeTheFirstGame();
+  void PickedBallIsTheOnlyPaleOne();
+  void BigSizeDrawsBigBallsOnTheBoardOnly();
+  void AnyButtonAndGridLinePressesPick_data();
+  void AnyButtonAndGridLinePressesPick();
+  void MenuHasItsCaptionsAndShortcuts_data();
+  void MenuHasItsCaptionsAndShortcuts();
+  void BigSizeTogglesSizeAndKeepsTheGame();
+  void ShowNextBallsHidesOnlyThePreview();
+  void FailedSettingsWriteIsReportedAndScoresAreSaved();
+};
+
+void TMainWindowTest::LayoutFitsTheBoard_data() {
+  QTest::addColumn<int>("grid");
+  QTest::addColumn<bool>("big");
+  QTest::addColumn<int>("board");
+  QTest::newRow("9 small") << 9 << false << 228;
+  QTest::newRow("9 big") << 9 << true << 336;
+  QTest::newRow("16 small") << 16 << false << 403;
+  QTest::newRow("16 big") << 16 << true << 595;
+}
+
+void TMainWindowTest::LayoutFitsTheBoard() {
+  QFETCH(int, grid);
+  QFETCH(bool, big);
+  QFETCH(int, board);
+  TWindowFixture fixture(QStringLiteral("[General]\nGrid=%1\nBig=%2\n").arg(grid).arg(big ? 1 : 0));
+  auto& window = *fixture.window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCOMPARE(window.dgGame->size(), QSize(board, board));
+  QCOMPARE(window.width(), board);
+  QCOMPARE(AreaBelowMenuHeight(window), board + 37 + 19);
+  QCOMPARE(window.oxDockBar1->height(), 37);
+  QCOMPARE(window.statusBar()->height(), 19);
+  QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TMainWindowTest::StatusLineFollowsTheGame() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9"));
+  window.NewGame1Click();
+  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9 (5%)"));
+
+  TWindowFixture easy(QStringLiteral("[General]\nMode=1\nGrid=16\nColors=9\n"));
+  easy.window->NewGame1Click();
+  QCOMPARE(easy.window->StatusText(), QStringLiteral("9 colors - 16 x 16 (Easy mode) (2%)"));
+}
+
+void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters_data() {
+  QTest::addColumn<QString>("text");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("design text") << QStringLiteral("   0") << QStringLiteral("   0");
+  QTest::newRow("ten") << QStringLiteral("  10") << QStringLiteral("  10");
+  QTest::newRow("five digits keep the first four") << QStringLiteral("12345") << QStringLiteral("1234");
+  QTest::newRow("short text leaves dark cells at the end") << QStringLiteral("7") << QStringLiteral("7   ");
+}
+
+void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters() {
+  QFETCH(QString, text);
+  QFETCH(QString, shown);
+  TWindowFixture fixture;
+  fixture.window->ShowScore(text.toStdString());
+  QCOMPARE(fixture.window->ldscore->Shown(), shown);
+  QCOMPARE(fixture.window->ldscore->digitCount(), 4);
+}
+
+void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  const auto isBlank = [&](TDrawGrid* grid) {
+    const QImage image = fixture.Grab(grid);
+    for (int row = 0; row < grid->RowCount(); ++row)
+      for (int col = 0; col < grid->ColCount(); ++col) {
+        const QImage cell = image.copy(grid->CellRect(col, row));
+        for (int y = 0; y < cell.height(); ++y)
+          for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixel(x, y) != qRgb(255, 255, 255)) return false;
+      }
+    return true;
+  };
+  QVERIFY(isBlank(window.dgGame));
+  QVERIFY(isBlank(window.dgNext));
+  QCOMPARE(window.ldscore->Shown(), QStringLiteral("   0"));
+  window.NewGame1Click();
+  QVERIFY(!isBlank(window.dgGame));
+  QVERIFY(!isBlank(window.dgNext));
+}
+
+void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.NewGame1Click();
+  const auto [row, col] = fixture.FirstBall();
+  QTest::mouseClick(window.dgGame, Qt::LeftButton, {}, fixture.CellCentre(row, col));
+  QCOMPARE(window.Game().PlayState, psPickTarget);
+
+  const auto& board = window.Game().State.Board;
+  int pale = 0;
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 9; ++c) {
+      const int colour = board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (colour == 0) continue;
+      const bool picked = r == row && c == col;
+      const int picture = window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)];
+      QCOMPARE(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      pale += picked ? 1 : 0;
+    }
+  QCOMPARE(pale, 1);
+  QVERIFY(fixture.ExpectedCell(0, false, true) != fixture.ExpectedCell(0, false, false));
+}
+
+void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
+  TWindowFixture fixture(QStringLiteral("[General]\nBig=1\n"));
+  auto& window = *fixture.window;
+  window.NewGame1Click();
+  const auto [row, col] = fixture.FirstBall();
+  const int colour = window.Game().State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+  QCOMPARE(fixture.CellImage(row, col),
+           fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
+  const QImage preview = fixture.Grab(window.dgNext);
+  for (int i = 0; i < 3; ++i) {
+    const int next = window.Game().State.NextColors[static_cast<std::size_t>(i)];
+    QCOMPARE(preview.copy(window.dgNext->CellRect(i, 0)),
+             fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+  }
+}
+
+void TMainWindowTest::AnyButtonAndGridLinePressesPick_data() {
+  QTest::addColumn<int>("button");
+  QTest::addColumn<bool>("onGridLine");
+  QTest::newRow("left in the cell") << int(Qt::LeftButton) << false;
+  QTest::newRow("right in the cell") << int(Qt::RightButton) << false;
+  QTest::newRow("middle in the cell") << int(Qt::MiddleButton) << false;
+  QTest::newRow("left on the line right of the cell") << int(Qt::LeftButton) << true;
+}
+
+void TMainWindowTest::AnyButtonAndGridLinePressesPick() {
+  QFETCH(int, button);
+  QFETCH(bool, onGridLine);
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.NewGame1Click();
+  auto& board = window.Game().State.Board;
+  // A known ball with an empty cell to its right, so that a press on the line between them must pick it.
+  board = TBoard{};
+  board[4][3] = 2;
+  window.Game().State.FreeCells = 80;
+  const QRect cell = window.dgGame->CellRect(3, 4);
+  const QPoint point = onGridLine ? QPoint(cell.right() + 1, cell.center().y()) : cell.center();
+  QTest::mousePress(window.dgGame, static_cast<Qt::MouseButton>(button), {}, point);
+  QCOMPARE(window.Game().PlayState, psPickTarget);
+  QCOMPARE(window.Game().State.SourceRow, 4);
+  QCOMPARE(window.Game().State.SourceCol, 3);
+}
+
+void TMainWindowTest::MenuHasItsCaptionsAndShortcuts_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QKeySequence>("shortcut");
+  QTest::newRow("new game") << "NewGame1" << "&New Game..." << QKeySequence(Qt::CTRL | Qt::Key_N);
+  QTest::newRow("show high scores") << "ShowHighScores1" << "Show &High Scores..." << QKeySequence(Qt::CTRL | Qt::Key_H);
+  QTest::newRow("send high scores") << "SendHighScores1" << "&Send High Scores..." << QKeySequence();
+  QTest::newRow("exit") << "Exit1" << "E&xit" << QKeySequence();
+  QTest::newRow("configure game") << "Configuregame1" << "&Configure game..." << QKeySequence();
+  QTest::newRow("configure sound") << "Configuresound1" << "Configure sound..." << QKeySequence();
+  QTest::newRow("big size") << "BigSize1" << "&Big Size" << QKeySequence();
+  QTest::newRow("default settings") << "Defaultsettings1" << "Use de&fault settings" << QKeySequence();
+  QTest::newRow("show next balls") << "Shownextballs1" << "Show next balls" << QKeySequence();
+  QTest::newRow("contents") << "Contents1" << "&Contents" << QKeySequence();
+  QTest::newRow("how to play") << "Howtoplay1" << "&How to play" << QKeySequence();
+  QTest::newRow("other programs") << "OtherprogramsbyVantrel1" << "&Other programs by Vantrel" << QKeySequence();
+  QTest::newRow("web site") << "VisitVantrelwebsite1" << "Visit Vantrel &web site" << QKeySequence();
+  QTest::newRow("about") << "About1" << "&About..." << QKeySequence();
+}
+
+void TMainWindowTest::MenuHasItsCaptionsAndShortcuts() {
+  QFETCH(QString, name);
+  QFETCH(QString, caption);
+  QFETCH(QKeySequence, shortcut);
+  TWindowFixture fixture;
+  auto* item = fixture.window->findChild<QAction*>(name);
+  QVERIFY(item != nullptr);
+  QCOMPARE(item->text(), caption);
+  QCOMPARE(item->shortcut(), shortcut);
+
+  QStringList menus;
+  for (QAction* menu : fixture.window->menuBar()->actions()) menus << menu->text();
+  QCOMPARE(menus, (QStringList{"&File", "&Tools", "&Help"}));
+}
+
+void TMainWindowTest::BigSizeTogglesSizeAndKeepsTheGame() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  window.NewGame1Click();
+  const TBoard board = window.Game().State.Board;
+  const QString status = window.StatusText();
+  const QSize small = window.size();
+  QVERIFY(!window.BigSize1->isChecked());
+
+  window.BigSize1->trigger();
+  QVERIFY(window.Settings().BigSize);
+  QVERIFY(window.BigSize1->isChecked());
+  QCOMPARE(window.dgGame->width(), 336);
+  QCOMPARE(window.size(), small + QSize(108, 108));
+  QCOMPARE(window.Game().State.Board, board);
+  QCOMPARE(window.StatusText(), status);
+
+  window.BigSize1->trigger();
+  QVERIFY(!window.BigSize1->isChecked());
+  QCOMPARE(window.size(), small);
+}
+
+void TMainWindowTest::ShowNextBallsHidesOnlyThePreview() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.show();
+  window.NewGame1Click();
+  QVERIFY(window.Shownextballs1->isChecked());
+  QVERIFY(window.dgNext->isVisible());
+
+  window.Shownextballs1->trigger();
+  QVERIFY(!window.Settings().ShowNext);
+  QVERIFY(!window.dgNext->isVisible());
+  QCOMPARE(window.Game().PlayState, psPickBall);
+
+  fixture.window.reset();
+  TIniFile saved(fixture.files.SettingsPath);
+  QCOMPARE(saved.ReadString("General", "Show Next", "?"), std::string("0"));
+}
+
+void TMainWindowTest::FailedSettingsWriteIsReportedAndScoresAreSaved() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.HighScores().InsertScore(0, 7, 9, 1, "Ann", 120);
+  QStringList errors;
+  window.ShowError = [&errors](const QString& message) { errors << message; };
+  // A folder where the settings file should be: no write can succeed, whoever runs the test.
+  QDir().mkpath(QString::fromStdString(fixture.files.SettingsPath.string()));
+  fixture.window.reset();
+
+  const QString path = QString::fromStdString(fixture.files.SettingsPath.string());
+  QVERIFY(!errors.isEmpty());
+  QCOMPARE(errors.last(), QStringLiteral("Unable to write to %1").arg(path));
+  QFile scores(QString::fromStdString(fixture.files.HighScorePath.string()));
+  QVERIFY(scores.open(QIODevice::ReadOnly));
+  QCOMPARE(scores.size(), 24000);
+}
+
+QTEST_MAIN(TMainWindowTest)
+#include "MainWindowTest.moc"
