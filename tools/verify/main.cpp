@@ -1,0 +1,111 @@
+// orbalo-verify: checks the score lines of a submitted mail text against the program's code key.
+#include "MakerConfig.h"
+#include "SubmissionCheck.h"
+#include "VerifyReport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+using namespace orbalo;
+
+constexpr std::string_view Usage =
+    "usage: orbalo-verify [--config MAKER_INI] [FILE]\n"
+    "Checks the HIGH SCORES block of a submitted mail text (FILE, or standard input when FILE is\n"
+    "missing or \"-\") with the code key of MAKER_INI (default: maker.ini beside this program).\n"
+    "Exit status: 0 every score line is valid, 1 a line is invalid or malformed or no block was\n"
+    "found, 2 wrong usage or an unreadable file or code key.\n";
+
+struct TArguments {
+  std::filesystem::path Config;
+  std::optional<std::filesystem::path> Input;
+  bool Help = false;
+};
+
+std::filesystem::path ProgramDirectory(const char* argv0) {
+  std::error_code error;
+  const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) return self.parent_path();
+  return std::filesystem::absolute(argv0, error).parent_path();
+}
+
+std::optional<TArguments> ParseArguments(int argc, char** argv) {
+  TArguments arguments;
+  std::optional<std::filesystem::path> config;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      arguments.Help = true;
+    } else if (argument == "--config") {
+      if (config || i + 1 == argc) return std::nullopt;
+      config = argv[++i];
+    } else if (argument.starts_with('-') && argument != "-") {
+      return std::nullopt;
+    } else {
+      if (arguments.Input) return std::nullopt;
+      arguments.Input = std::filesystem::path(argument);
+    }
+  }
+  if (arguments.Input == std::filesystem::path("-")) arguments.Input.reset();
+  arguments.Config = config ? *config : ProgramDirectory(argv[0]) / "maker.ini";
+  return arguments;
+}
+
+std::optional<std::string> ReadAll(const std::optional<std::filesystem::path>& input) {
+  std::ostringstream text;
+  if (!input) {
+    text << std::cin.rdbuf();
+    if (std::cin.bad()) return std::nullopt;
+    return std::move(text).str();
+  }
+  std::error_code error;
+  if (std::filesystem::is_directory(*input, error)) return std::nullopt;
+  std::ifstream file(*input, std::ios::binary);
+  if (!file) return std::nullopt;
+  text << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const auto arguments = ParseArguments(argc, argv);
+  if (!arguments) {
+    std::cerr << Usage;
+    return ExitUsage;
+  }
+  if (arguments->Help) {
+    std::cout << Usage;
+    return ExitAccepted;
+  }
+
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(arguments->Config, error)) {
+    std::cerr << "orbalo-verify: cannot read the configuration file " << arguments->Config << "\n";
+    return ExitUsage;
+  }
+  const TMakerConfig config = LoadMakerConfig(arguments->Config);
+  if (!config.CodeKey) {
+    std::cerr << "orbalo-verify: " << arguments->Config
+              << " has no valid code key: section [Maker] needs CodeKey=<32 hexadecimal digits>\n";
+    return ExitUsage;
+  }
+
+  const auto text = ReadAll(arguments->Input);
+  if (!text) {
+    std::cerr << "orbalo-verify: cannot read " << (arguments->Input ? arguments->Input->string() : "standard input")
+              << "\n";
+    return ExitUsage;
+  }
+  return WriteVerifyReport(CheckSubmission(*text, *config.CodeKey), std::cout);
+}
