@@ -1,0 +1,56 @@
+// The RIFF layout of a plain PCM wave file: a "fmt " chunk and one "data" chunk, little-endian throughout.
+#include "WaveFile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <string_view>
+
+namespace orbalo {
+
+namespace {
+
+void PutText(std::vector<char>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+
+void PutLittleEndian(std::vector<char>& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) {
+    out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+  }
+}
+
+}  // namespace
+
+bool WriteWaveFile(const std::filesystem::path& path, const std::vector<double>& samples, int sampleRate) {
+  constexpr std::uint32_t Channels = 1;
+  constexpr std::uint32_t BitsPerSample = 16;
+  constexpr std::uint32_t BlockAlign = Channels * BitsPerSample / 8;
+  const auto rate = static_cast<std::uint32_t>(sampleRate);
+  const auto dataBytes = static_cast<std::uint32_t>(samples.size()) * BlockAlign;
+
+  std::vector<char> out;
+  out.reserve(44 + dataBytes);
+  PutText(out, "RIFF");
+  PutLittleEndian(out, 36 + dataBytes, 4);
+  PutText(out, "WAVE");
+  PutText(out, "fmt ");
+  PutLittleEndian(out, 16, 4);
+  PutLittleEndian(out, 1, 2);  // PCM
+  PutLittleEndian(out, Channels, 2);
+  PutLittleEndian(out, rate, 4);
+  PutLittleEndian(out, rate * BlockAlign, 4);
+  PutLittleEndian(out, BlockAlign, 2);
+  PutLittleEndian(out, BitsPerSample, 2);
+  PutText(out, "data");
+  PutLittleEndian(out, dataBytes, 4);
+  for (const double sample : samples) {
+    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0, 1.0) * 32767.0));
+    PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
+  }
+
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(out.data(), static_cast<std::streamsize>(out.size()));
+  return static_cast<bool>(file.flush());
+}
+
+}  // namespace orbalo
