@@ -1,0 +1,213 @@
+// Shows the ten slots of one high-score table in a borderless, draggable window and can clear the table.
+#include "uHigh.h"
+
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <qdrawutil.h>
+
+namespace orbalo {
+
+namespace {
+
+const QString Caption = QStringLiteral("High Scores");
+const QString TitleFormat = QStringLiteral("High Scores for %1 colors - %2 x %2 Grid");
+const QString EasySuffix = QStringLiteral(" (Easy mode)");
+const QString NameHeader = QStringLiteral("Name");
+const QString ScoreHeader = QStringLiteral("Score");
+const QString EmptyRank = QStringLiteral(" ");
+const QString OkCaption = QStringLiteral("Ok");
+const QString ClearCaption = QStringLiteral("Clear");
+const QString ConfirmCaption = QStringLiteral("Confirm");
+const QString ConfirmText = QStringLiteral("Are you sure you want to clear all records?");
+
+constexpr int ClientWidth = 326;
+constexpr int ClientHeight = 250;
+constexpr int BevelWidth = 2;
+constexpr int BorderWidth = 4;
+// Outer bevel, border and inner bevel: where the controls start.
+constexpr int FrameWidth = 2 * BevelWidth + BorderWidth;
+constexpr int TitleHeight = 27;
+constexpr int ListHeight = 168;
+constexpr QPoint ConfirmOffset{10, 40};
+
+enum TColumn : int { colRank, colName, colScore };
+
+// A raised outer bevel and a lowered inner one, a border apart.
+class TBevelPanel final : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* /*event*/) override {
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), false, BevelWidth);
+    const int inset = BevelWidth + BorderWidth;
+    qDrawShadePanel(&painter, rect().adjusted(inset, inset, -inset, -inset), palette(), true, BevelWidth);
+  }
+};
+
+// No decimals, thousands grouped with the player's locale separator.
+QString ScoreText(std::int32_t score) { return QLocale().toString(score); }
+
+}  // namespace
+
+TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable& table)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      Panel1(new TBevelPanel(this)),
+      pan(new QLabel(Panel1)),
+      List(new QTreeWidget(Panel1)),
+      Button1(new QPushButton(OkCaption, Panel1)),
+      Button2(new QPushButton(ClearCaption, Panel1)),
+      Settings_(settings),
+      Table_(table) {
+  setWindowTitle(Caption);
+  setFixedSize(ClientWidth, ClientHeight);
+
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
+  Panel1->installEventFilter(this);
+
+  const int innerWidth = ClientWidth - 2 * FrameWidth;
+  pan->setObjectName(QStringLiteral("pan"));
+  pan->setGeometry(FrameWidth, FrameWidth, innerWidth, TitleHeight);
+  pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  pan->setAlignment(Qt::AlignCenter);
+  pan->setAutoFillBackground(true);
+  QPalette titleColours = pan->palette();
+  titleColours.setColor(QPalette::Window, Qt::black);
+  titleColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+  pan->setPalette(titleColours);
+  QFont titleFont = pan->font();
+  titleFont.setBold(true);
+  pan->setFont(titleFont);
+
+  List->setObjectName(QStringLiteral("List"));
+  List->setGeometry(FrameWidth, FrameWidth + TitleHeight, innerWidth, ListHeight);
+  List->setRootIsDecorated(false);
+  List->setItemsExpandable(false);
+  List->setUniformRowHeights(true);
+  List->setAllColumnsShowFocus(true);
+  List->setSelectionMode(QAbstractItemView::SingleSelection);
+  List->setSelectionBehavior(QAbstractItemView::SelectRows);
+  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  List->setSortingEnabled(false);
+  List->setColumnCount(3);
+  List->setHeaderLabels({QString(), NameHeader, ScoreHeader});
+  List->headerItem()->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
+  List->header()->setSectionsMovable(false);
+  List->header()->setStretchLastSection(false);
+  List->setColumnWidth(colRank, 40);
+  List->setColumnWidth(colName, 160);
+  List->setColumnWidth(colScore, 90);
+
+  const int buttonTop = FrameWidth + TitleHeight + ListHeight + 9;
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(78, buttonTop, 75, 25);
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(173, buttonTop, 75, 25);
+  connect(Button2, &QPushButton::clicked, this, &TfmHigh::Button2Click);
+
+  FormCreate();
+  List->setFocus();
+}
+
+void TfmHigh::FormCreate() {
+  Dragging_ = false;
+  const std::int32_t colors = Settings_.ColorCount;
+  const std::int32_t grid = Settings_.GridSize;
+  QString title = TitleFormat.arg(colors).arg(grid);
+  if (Settings_.EasyMode) title += EasySuffix;
+  pan->setText(title);
+  ModeIndex_ = Settings_.ModeIndex();
+
+  for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
+    const THighScoreEntry& entry = Table_.Entry(ModeIndex_, colors, grid, rank);
+    auto* row = new QTreeWidgetItem(List);
+    row->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
+    if (entry.IsEmpty()) {
+      row->setText(colRank, EmptyRank);
+    } else {
+      row->setText(colRank, QString::number(rank));
+      row->setText(colName, QString::fromLatin1(entry.NameText()));
+      row->setText(colScore, ScoreText(entry.Score));
+    }
+    if (rank == Table_.HighlightRank) {
+      List->setCurrentItem(row);
+      List->scrollToItem(row);
+    }
+  }
+}
+
+bool TfmHigh::ConfirmClear() {
+  QMessageBox box(QMessageBox::Question, ConfirmCaption, ConfirmText, QMessageBox::Ok | QMessageBox::Cancel, this);
+  box.setDefaultButton(QMessageBox::Ok);
+  box.setEscapeButton(QMessageBox::Cancel);
+  box.move(pos() + ConfirmOffset);
+  return box.exec() == QMessageBox::Ok;
+}
+
+void TfmHigh::Button2Click() {
+  if (!ConfirmClear()) return;
+  Table_.ClearTable(ModeIndex_, Settings_.ColorCount, Settings_.GridSize);
+  List->clear();
+}
+
+void TfmHigh::Panel1MouseDown(QPoint point) {
+  Dragging_ = true;
+  DragPoint_ = point;
+}
+
+void TfmHigh::Panel1MouseMove(QPoint point) {
+  if (Dragging_) move(pos() + point - DragPoint_);
+}
+
+void TfmHigh::Panel1MouseUp() { Dragging_ = false; }
+
+void TfmHigh::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Cancel)) {
+    event->accept();
+    Button2->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+bool TfmHigh::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != Panel1) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      // Presses that reach the frame from the title or another child do not start a drag.
+      const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (Panel1->childAt(point) != nullptr) return false;
+      Panel1MouseDown(point);
+      return true;
+    }
+    case QEvent::MouseMove:
+      Panel1MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+      return Dragging_;
+    case QEvent::MouseButtonRelease:
+      Panel1MouseUp();
+      return false;
+    default:
+      return false;
+  }
+}
+
+void ShowHighScores(QWidget* owner, const TGameSettings& settings, THighScoreTable& table) {
+  TfmHigh dialog(owner, settings, table);
+  dialog.exec();
+}
+
+}  // namespace orbalo
