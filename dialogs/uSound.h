@@ -1,0 +1,70 @@
+// The dialog that switches the sound cues on or off and picks a wave file from the program's folder for each.
+#pragma once
+
+#include "GameSettings.h"
+#include "SoundCue.h"
+
+#include <QDialog>
+#include <QDir>
+
+#include <optional>
+
+class QCheckBox;
+class QFrame;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace orbalo {
+
+class TSoundChannel;
+
+class TfmSound : public QDialog {
+  Q_OBJECT
+
+ public:
+  // File choices go into settings as they are made; the on/off switch only when "Ok" is pressed.
+  TfmSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel);
+
+  void cbUseSoundsClick();
+  void lbNameClick();
+  void lbWavsClick();
+  void edWavChange();
+  void btTestClick();
+  void btResetClick();
+  void btOkClick();
+  void Button1Click();
+
+  QCheckBox* cbUseSounds;
+  QFrame* Panel1;
+  QListWidget* lbName;
+  QLineEdit* edWav;
+  QPushButton* btTest;
+  QPushButton* btReset;
+  QListWidget* lbWavs;
+  QPushButton* btOk;
+  QPushButton* Button1;
+
+ protected:
+  // Esc presses the first enabled of "Clear sound", "Test" and "Help"; the dialog stays open.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FillWavList();
+  std::optional<TSoundCue> SelectedCue() const;
+  QListWidgetItem* SelectedWav() const;
+  // Changes the file list's selection without it counting as the player's choice.
+  void SelectWav(QListWidgetItem* item);
+
+  TGameSettings& Settings_;
+  QDir WavDir_;
+  TSoundChannel& Channel_;
+};
+
+// Runs the dialog modally on the owner.
+void ConfigureSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel);
+
+}  // namespace orbalo
