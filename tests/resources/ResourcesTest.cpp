@@ -1,4 +1,5 @@
-// The built-in ball pictures: sizes, the transparency rule and the body colours, at both densities.
+// The built-in resources: the ball pictures (sizes, the transparency rule, the body colours, at both
+// densities) and the icons.
 #include "ResourceNames.h"
 
 #include <QImage>
@@ -55,6 +56,8 @@ class TResourcesTest : public QObject {
  private slots:
   void ballPicture_data();
   void ballPicture();
+  void icon_data();
+  void icon();
 };
 
 void TResourcesTest::ballPicture_data() {
@@ -122,6 +125,35 @@ void TResourcesTest::ballPicture() {
   QVERIFY2(qGray(shadow) < 0x90, qPrintable(QStringLiteral("shadow %1").arg(shadow, 8, 16)));
   QVERIFY(qGray(fringe) > qGray(shadow) + 0x40);
   QVERIFY(fringe != PureWhite);
+}
+
+void TResourcesTest::icon_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<int>("size");
+  const auto twin = [](const char* name) {
+    return QString::fromLatin1(name).replace(QStringLiteral(".png"), QStringLiteral("@2x.png"));
+  };
+  QTest::newRow("copy") << QString::fromLatin1(CopyIconName) << 24;
+  QTest::newRow("copy x2") << twin(CopyIconName) << 48;
+  QTest::newRow("help") << QString::fromLatin1(HelpIconName) << 24;
+  QTest::newRow("help x2") << twin(HelpIconName) << 48;
+  QTest::newRow("exit") << QString::fromLatin1(ExitIconName) << 24;
+  QTest::newRow("exit x2") << twin(ExitIconName) << 48;
+  QTest::newRow("program") << QString::fromLatin1(ProgramIconName) << 64;
+}
+
+// Icons sit on toolbars and title bars of any colour: transparent around the drawing, opaque inside it.
+void TResourcesTest::icon() {
+  QFETCH(QString, name);
+  QFETCH(int, size);
+  const QImage image = QImage(name).convertToFormat(QImage::Format_ARGB32);
+  QVERIFY2(!image.isNull(), qPrintable(name));
+  QCOMPARE(image.size(), QSize(size, size));
+  const int last = size - 1;
+  for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+    QCOMPARE(qAlpha(image.pixel(corner)), 0);
+  }
+  QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
 }  // namespace orbalo
