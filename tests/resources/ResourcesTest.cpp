@@ -1,9 +1,14 @@
 // The built-in resources: the ball pictures (sizes, the transparency rule, the body colours, at both
-// densities) and the icons.
+// densities), the icons and the help topics.
 #include "ResourceNames.h"
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <array>
 #include <cmath>
@@ -58,6 +63,7 @@ class TResourcesTest : public QObject {
   void ballPicture();
   void icon_data();
   void icon();
+  void helpTopics();
 };
 
 void TResourcesTest::ballPicture_data() {
@@ -156,7 +162,36 @@ void TResourcesTest::icon() {
   QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
+// The help viewer opens a topic by scrolling to its anchor; every topic and every link inside the page must
+// land on an anchor the text browser knows.
+void TResourcesTest::helpTopics() {
+  const QUrl page = HelpContextUrl(0);
+  QFile file(QLatin1Char(':') + page.path());
+  QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+  const QString html = QString::fromUtf8(file.readAll());
+
+  QTextDocument document;
+  document.setHtml(html);
+  QSet<QString> anchors;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+      for (const QString& name : fragment.fragment().charFormat().anchorNames()) anchors.insert(name);
+    }
+  }
+
+  for (const int context : {0, 1000, 2000, 3000, 4000}) {
+    QVERIFY2(anchors.contains(HelpContextUrl(context).fragment()), qPrintable(HelpContextUrl(context).toString()));
+  }
+  const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+  int links = 0;
+  for (const QRegularExpressionMatch& match : link.globalMatch(html)) {
+    ++links;
+    QVERIFY2(anchors.contains(match.captured(1)), qPrintable(match.captured(1)));
+  }
+  QVERIFY(links >= 4);
+}
+
 }  // namespace orbalo
 
-QTEST_GUILESS_MAIN(orbalo::TResourcesTest)
+QTEST_MAIN(orbalo::TResourcesTest)
 #include "ResourcesTest.moc"
