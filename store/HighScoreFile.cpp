@@ -18,7 +18,8 @@ void DecodeHighScores(std::string_view bytes, THighScoreTable& table) {
   std::string file(HighScoreFileBytes, '\0');
   std::copy_n(bytes.begin(), std::min(bytes.size(), file.size()), file.begin());
   for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
-    const auto slot = reinterpret_cast<const std::uint8_t*>(file.data()) + static_cast<std::size_t>(p) * HighScoreSlotBytes;
+    const auto* slot =
+        reinterpret_cast<const std::uint8_t*>(file.data()) + static_cast<std::size_t>(p) * HighScoreSlotBytes;
     THighScoreEntry& entry = table.Slot(p);
     std::copy_n(slot, entry.Name.size(), entry.Name.begin());
     entry.Name[0] = std::min<std::uint8_t>(entry.Name[0], MaxNameLength);

@@ -29,7 +29,9 @@ class HighScoreTableTest : public testing::Test {
   }
   std::vector<std::string> Names(std::int32_t mode = Normal) const {
     std::vector<std::string> names;
-    for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) names.push_back(Table.Entry(mode, 7, 9, rank).NameText());
+    for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
+      names.push_back(Table.Entry(mode, 7, 9, rank).NameText());
+    }
     return names;
   }
 

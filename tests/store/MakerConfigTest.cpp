@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TAddressCase{"", false}, TAddressCase{" https://vantrel.example", false},
                     TAddressCase{"https://vantrel.example/a b", false},
                     TAddressCase{"https://vantrel.example/\n", false},
-                    TAddressCase{"https://vantrel.example/\x7F", false}, TAddressCase{"https://bücher.example", true}));
+                    TAddressCase{"https://vantrel.example/\x7F", false},
+                    TAddressCase{"https://bücher.example", true}));
 
 }  // namespace
 }  // namespace orbalo

@@ -141,7 +141,8 @@ TEST_F(SettingsFileTest, NewFileHoldsTheKeysInTheirOrder) {
   EXPECT_EQ(ReadBytes(IniPath),
             "[General]\nMode=0\nBig=0\nConfirm=1\nShow Next=1\nGrid=9\nColors=7\nLeft=312\nTop=208\n"
             "\n[Sounds]\nUse=1\nSource=source.wav\nDest=dest.wav\nLine=line.wav\nRecord=record.wav\n"
-            "\n[Colors]\n1=0\n2=1\n3=2\n4=3\n5=4\n6=5\n7=6\n8=7\n9=8\n10=9\n11=10\n12=11\n13=12\n14=13\n15=14\n16=15\n");
+            "\n[Colors]\n1=0\n2=1\n3=2\n4=3\n5=4\n6=5\n7=6\n8=7\n9=8\n10=9\n11=10\n12=11\n13=12\n14=13\n"
+            "15=14\n16=15\n");
   EXPECT_EQ(ReadBytes(DatPath), std::string(24000, '\0'));
 }
 

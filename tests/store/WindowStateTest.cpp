@@ -82,7 +82,8 @@ TEST(WindowPlacementWrite, WritesTheKeysInOrderAndRoundTrips) {
   TWindowPlacement placement = CurrentWindow();
   placement.Left = -8;
   WriteWindowPlacement(ini, placement);
-  EXPECT_EQ(ini.Text(), "[MainForm]\nFlags=0\nShowCmd=1\nNormalPos=-8,400,800,750\nPixelsPerInch=96\nColor=-2147483633\n");
+  EXPECT_EQ(ini.Text(),
+            "[MainForm]\nFlags=0\nShowCmd=1\nNormalPos=-8,400,800,750\nPixelsPerInch=96\nColor=-2147483633\n");
   const TWindowPlacement read = ReadWindowPlacement(ini, TWindowPlacement{});
   EXPECT_TRUE(read.HasNormalPos);
   EXPECT_EQ(read.Left, -8);

@@ -1,0 +1,63 @@
+// Feeds any text to the settings reader: it must not crash, must keep an unwritten text byte for byte, must
+// load values within their ranges, and what it writes must read back as written.
+#include "IniFile.h"
+#include "MakerConfig.h"
+#include "SettingsFile.h"
+#include "WindowState.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using namespace orbalo;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+bool SameSettings(const TGameSettings& a, const TGameSettings& b) {
+  return a.EasyMode == b.EasyMode && a.Confirm == b.Confirm && a.ShowNext == b.ShowNext && a.BigSize == b.BigSize &&
+         a.UseSounds == b.UseSounds && a.GridSize == b.GridSize && a.ColorCount == b.ColorCount &&
+         a.WindowLeft == b.WindowLeft && a.WindowTop == b.WindowTop && a.ColorOrder == b.ColorOrder &&
+         a.SoundFiles == b.SoundFiles;
+}
+
+bool SamePlacement(const TWindowPlacement& a, const TWindowPlacement& b) {
+  return a.Flags == b.Flags && a.ShowCmd == b.ShowCmd && a.Left == b.Left && a.Top == b.Top && a.Right == b.Right &&
+         a.Bottom == b.Bottom && a.PixelsPerInch == b.PixelsPerInch && a.Color == b.Color;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  TIniFile ini = TIniFile::FromText("fuzz.ini", text);
+  Check(ini.Text() == text);
+
+  TGameSettings settings;
+  ReadSettings(ini, settings);
+  Check(settings.GridSize >= MinGridSize && settings.GridSize <= MaxGridSize);
+  Check(settings.ColorCount >= MinColorCount && settings.ColorCount <= MaxColorCount);
+  for (const std::int32_t picture : settings.ColorOrder) Check(picture >= 0 && picture < PictureCount);
+  for (const auto& name : settings.SoundFiles) Check(name.size() <= MaxIniValueLength);
+  const TWindowPlacement placement = ReadWindowPlacement(ini, TWindowPlacement{});
+  IsWebAddress(ini.ReadString("Maker", "WebSite", ""));
+
+  WriteSettings(ini, settings, settings.WindowLeft, settings.WindowTop);
+  WriteWindowPlacement(ini, placement);
+  const std::string written = ini.Text();
+  const TIniFile reread = TIniFile::FromText("fuzz.ini", written);
+  TGameSettings settingsAgain;
+  ReadSettings(reread, settingsAgain);
+  Check(SameSettings(settingsAgain, settings));
+  const TWindowPlacement placementAgain = ReadWindowPlacement(reread, TWindowPlacement{});
+  Check(placementAgain.HasNormalPos && SamePlacement(placementAgain, placement));
+
+  WriteSettings(ini, settings, settings.WindowLeft, settings.WindowTop);
+  WriteWindowPlacement(ini, placement);
+  Check(ini.Text() == written);
+  return 0;
+}
