@@ -72,7 +72,8 @@ bool WriteSheet(const QString& path, const std::array<std::array<QImage, 4>, 16>
       const int x = static_cast<int>(index) * Cell + 2;
       const int y = static_cast<int>(kind) * Cell * 2 + 2;
       painter.drawImage(x, y, large);
-      painter.fillRect(QRect(x, y + Cell, large.width(), large.height()), QBrush(QColor(40, 60, 90), Qt::Dense4Pattern));
+      const QBrush check(QColor(40, 60, 90), Qt::Dense4Pattern);
+      painter.fillRect(QRect(x, y + Cell, large.width(), large.height()), check);
       painter.drawImage(x, y + Cell, Masked(large));
     }
   }

@@ -77,7 +77,8 @@ int Run(int argc, char** argv) {
     const char* Name;
     std::vector<double> Samples;
   };
-  const TFile files[] = {{"source.wav", Source()}, {"dest.wav", Dest()}, {"line.wav", Line()}, {"record.wav", Record()}};
+  const TFile files[] = {
+      {"source.wav", Source()}, {"dest.wav", Dest()}, {"line.wav", Line()}, {"record.wav", Record()}};
   for (const TFile& file : files) {
     if (!WriteWaveFile(output / file.Name, file.Samples, SampleRate)) {
       std::fprintf(stderr, "wavgen: cannot write %s\n", (output / file.Name).string().c_str());
