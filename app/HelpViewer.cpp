@@ -1,6 +1,8 @@
 // A small help window around a text browser.
 #include "HelpViewer.h"
 
+#include "ResourceNames.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,7 +22,7 @@ THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBro
 }
 
 void THelpViewer::ShowContext(int context) {
-  Browser_->setSource(QUrl(QStringLiteral("qrc:/help/orbalo.html#context-%1").arg(context)));
+  Browser_->setSource(HelpContextUrl(context));
 }
 
 THelpViewer* ShowHelp(QWidget* owner, int context) {

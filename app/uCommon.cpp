@@ -1,6 +1,8 @@
 // Loads the ball pictures, makes exactly their pure white pixels transparent and prepares the pale look.
 #include "uCommon.h"
 
+#include "ResourceNames.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -11,14 +13,10 @@ namespace {
 
 constexpr QRgb TransparentWhite = 0xFFFFFFFFu;
 
-QImage LoadPicture(const char* prefix, int index, int size) {
+QImage LoadPicture(bool big, int index, int size) {
   // The doubled pictures keep balls sharp on high-density screens; the logical size stays the same.
   const bool dense = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
-  const QString name = QStringLiteral(":/balls/%1_%2%3.png")
-                           .arg(QLatin1String(prefix))
-                           .arg(index, 2, 10, QLatin1Char('0'))
-                           .arg(dense ? QStringLiteral("@2x") : QString());
-  QImage image(name);
+  QImage image(BallPictureName(big, index, dense));
   image = image.convertToFormat(QImage::Format_ARGB32);
   image.setDevicePixelRatio(static_cast<double>(image.width()) / size);
   return image;
@@ -51,12 +49,12 @@ QImage Selected(QImage image, QColor blend) {
 }  // namespace
 
 Tdata::Tdata(QColor blendColour)
-    : ilBalls(LoadList("small", SmallBallSize, blendColour)), ilBallsBig(LoadList("big", BigBallSize, blendColour)) {}
+    : ilBalls(LoadList(false, SmallBallSize, blendColour)), ilBallsBig(LoadList(true, BigBallSize, blendColour)) {}
 
-Tdata::TPictureList Tdata::LoadList(const char* prefix, int size, QColor blendColour) {
+Tdata::TPictureList Tdata::LoadList(bool big, int size, QColor blendColour) {
   TPictureList list;
-  for (int index = 0; index < 16; ++index) {
-    const QImage picture = LoadPicture(prefix, index, size);
+  for (int index = 0; index < BallPictureCount; ++index) {
+    const QImage picture = LoadPicture(big, index, size);
     list.Masked[static_cast<std::size_t>(index)] = QPixmap::fromImage(Masked(picture));
     list.Selected[static_cast<std::size_t>(index)] = QPixmap::fromImage(Selected(picture, blendColour));
   }

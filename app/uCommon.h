@@ -28,7 +28,7 @@ class Tdata {
     std::array<QPixmap, 16> Masked;
     std::array<QPixmap, 16> Selected;
   };
-  static TPictureList LoadList(const char* prefix, int size, QColor blendColour);
+  static TPictureList LoadList(bool big, int size, QColor blendColour);
 
   TPictureList ilBalls;
   TPictureList ilBallsBig;

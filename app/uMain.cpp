@@ -3,6 +3,7 @@
 
 #include "CuePlayer.h"
 #include "HelpViewer.h"
+#include "ResourceNames.h"
 #include "SettingsFile.h"
 #include "SoundChannel.h"
 #include "StatusText.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -43,6 +45,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
       Game_(Settings_, HighScores_, *this, *Random_) {
   ShowError = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Orbalo"), message); };
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
+  setWindowIcon(QIcon(QString::fromLatin1(ProgramIconName)));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setContextMenuPolicy(Qt::PreventContextMenu);
@@ -191,6 +194,8 @@ void TfmOrbaloMain::UpdateLayout() {
   dgGame->SetGrid(Settings_.GridSize, Settings_.GridSize, pitch - 1, pitch - 1);
   StatusBase_ = QString::fromStdString(FormatStatusBase(Settings_));
   UpdateStatus();
+  // Resize now rather than at the next event, so the window is placed and measured at its new size.
+  layout()->activate();
 }
 
 QString TfmOrbaloMain::StatusText() const { return Status->text(); }

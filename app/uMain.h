@@ -1,6 +1,7 @@
 // The main window: menu, LED score, next-balls preview, board and status line; the engine's host.
 #pragma once
 
+#include "CuePlayer.h"
 #include "DrawGrid.h"
 #include "Game.h"
 #include "GameHost.h"
@@ -10,6 +11,7 @@
 #include "MakerConfig.h"
 #include "ProgramFiles.h"
 #include "Random.h"
+#include "SoundChannel.h"
 #include "uCommon.h"
 
 #include <QMainWindow>
@@ -23,9 +25,6 @@ class QLabel;
 class QToolBar;
 
 namespace orbalo {
-
-class TCuePlayer;
-class TSoundChannel;
 
 class TfmOrbaloMain : public QMainWindow, public TGameHost {
   Q_OBJECT

@@ -8,7 +8,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTemporaryDir>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -95,6 +98,9 @@ class TMainWindowTest : public QObject {
   void BigSizeTogglesSizeAndKeepsTheGame();
   void ShowNextBallsHidesOnlyThePreview();
   void FailedSettingsWriteIsReportedAndScoresAreSaved();
+  void SavedPlacementDecidesWhereTheWindowStarts_data();
+  void SavedPlacementDecidesWhereTheWindowStarts();
+  void ClosingSavesThePlacement();
 };
 
 void TMainWindowTest::LayoutFitsTheBoard_data() {
@@ -335,6 +341,77 @@ void TMainWindowTest::FailedSettingsWriteIsReportedAndScoresAreSaved() {
   QFile scores(QString::fromStdString(fixture.files.HighScorePath.string()));
   QVERIFY(scores.open(QIODevice::ReadOnly));
   QCOMPARE(scores.size(), 24000);
+}
+
+int ScreenPixelsPerInch() { return qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()); }
+
+void TMainWindowTest::SavedPlacementDecidesWhereTheWindowStarts_data() {
+  QTest::addColumn<QString>("settings");
+  QTest::addColumn<QPoint>("position");  // (-1, -1): centred on the screen
+  QTest::addColumn<bool>("minimised");
+  const int ppi = ScreenPixelsPerInch();
+  const QString mainForm = QStringLiteral("[MainForm]\nFlags=0\nShowCmd=%1\nNormalPos=%2\nPixelsPerInch=%3\n");
+  QTest::newRow("no saved placement") << QString() << QPoint(-1, -1) << false;
+  QTest::newRow("left -1 centres whatever top says") << QStringLiteral("[General]\nLeft=-1\nTop=500\n")
+                                                      << QPoint(-1, -1) << false;
+  QTest::newRow("left and top alone are superseded") << QStringLiteral("[General]\nLeft=100\nTop=120\n")
+                                                      << QPoint(-1, -1) << false;
+  QTest::newRow("saved position wins") << mainForm.arg(1).arg("30,40,258,363").arg(ppi) << QPoint(30, 40) << false;
+  QTest::newRow("blanks between the fields") << mainForm.arg(1).arg("31 41 259 364").arg(ppi) << QPoint(31, 41)
+                                             << false;
+  QTest::newRow("unreadable field keeps the start position")
+      << QStringLiteral("[General]\nLeft=100\nTop=120\n") + mainForm.arg(1).arg("x,50,0,0").arg(ppi)
+      << QPoint(100, 50) << false;
+  QTest::newRow("other pixels per inch restores nothing") << mainForm.arg(2).arg("30,40,258,363").arg(ppi + 24)
+                                                          << QPoint(-1, -1) << false;
+  QTest::newRow("closed minimised starts minimised") << mainForm.arg(2).arg("30,40,258,363").arg(ppi) << QPoint(30, 40)
+                                                     << true;
+  QTest::newRow("show command 6 starts minimised") << mainForm.arg(6).arg("30,40,258,363").arg(ppi) << QPoint(30, 40)
+                                                   << true;
+  QTest::newRow("show command 3 starts normal") << mainForm.arg(3).arg("30,40,258,363").arg(ppi) << QPoint(30, 40)
+                                                << false;
+}
+
+void TMainWindowTest::SavedPlacementDecidesWhereTheWindowStarts() {
+  QFETCH(QString, settings);
+  QFETCH(QPoint, position);
+  QFETCH(bool, minimised);
+  TWindowFixture fixture(settings);
+  auto& window = *fixture.window;
+  window.ShowPlaced();
+  const QRect screen = window.screen()->geometry();
+  const QPoint expected = position != QPoint(-1, -1)
+                              ? position
+                              : QPoint(std::max((screen.width() - window.width()) / 2, 0),
+                                       std::max((screen.height() - window.height()) / 2, 0));
+  QCOMPARE(window.pos(), expected);
+  QCOMPARE(window.windowState().testFlag(Qt::WindowMinimized), minimised);
+}
+
+void TMainWindowTest::ClosingSavesThePlacement() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.ShowPlaced();
+  window.move(44, 55);
+  window.close();
+  TIniFile saved(fixture.files.SettingsPath);
+  QCOMPARE(saved.ReadInteger("MainForm", "ShowCmd", 0), 1);
+  const QRect frame = window.frameGeometry();
+  QCOMPARE(saved.ReadString("MainForm", "NormalPos", ""),
+           QStringLiteral("%1,%2,%3,%4")
+               .arg(frame.x())
+               .arg(frame.y())
+               .arg(frame.x() + frame.width())
+               .arg(frame.y() + frame.height())
+               .toStdString());
+  QCOMPARE(saved.ReadInteger("MainForm", "PixelsPerInch", 0), ScreenPixelsPerInch());
+  QCOMPARE(saved.ReadInteger("MainForm", "Color", 0), -2147483633);
+  QVERIFY(!saved.HasKey("General", "Grid"));
+
+  fixture.window.reset();
+  TIniFile atExit(fixture.files.SettingsPath);
+  QCOMPARE(atExit.ReadInteger("General", "Grid", 0), 9);
+  QCOMPARE(atExit.ReadInteger("General", "Left", 0), 44);
 }
 
 QTEST_MAIN(TMainWindowTest)
