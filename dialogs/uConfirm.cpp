@@ -1,0 +1,62 @@
+// Lays out the change-of-configuration warning and decides when it has to be shown.
+#include "uConfirm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace orbalo {
+
+namespace {
+
+const char* const CaptionText = "Change of configuration confirmation";
+const char* const NoteText = "Note:";
+// The double blank is the program's wording as it has always been shown.
+const char* const WarningText =
+    "This will  end your current game and will start a new game with the new settings in effect. "
+    "Are you sure you want to change the configuration now?";
+const char* const DontShowText = "Don't show this warning again";
+const char* const OkText = "Ok";
+const char* const CancelText = "Cancel";
+
+template <class T>
+T* Named(T* widget, const char* name, QRect geometry) {
+  widget->setObjectName(QLatin1String(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+}  // namespace
+
+TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("fmConfirm"));
+  setWindowTitle(QLatin1String(CaptionText));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(379, 122);
+
+  Label1 = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {12, 10, 120, 16});
+  QFont bold = Label1->font();
+  bold.setBold(true);
+  Label1->setFont(bold);
+  Label2 = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {38, 28, 329, 49});
+  Label2->setWordWrap(true);
+  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  cbShow = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {12, 89, 200, 20});
+
+  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 86, 75, 25});
+  Button1->setDefault(true);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  Button2 = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 86, 75, 25});
+  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool ConfirmChange(QWidget* owner, TGameSettings& settings, TPlayState playState) {
+  if (playState == psNoGame || !settings.Confirm) return true;
+  TfmConfirm form(owner);
+  const bool confirmed = form.exec() == QDialog::Accepted;
+  if (form.cbShow->isChecked()) settings.Confirm = false;
+  return confirmed;
+}
+
+}  // namespace orbalo
