@@ -1,0 +1,179 @@
+// Builds the configuration dialog and keeps its labels and colour strip in step with the player's edits.
+#include "uConfig.h"
+
+#include "DrawGrid.h"
+#include "HelpViewer.h"
+#include "uCommon.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace orbalo {
+
+namespace {
+
+const char* const CaptionText = "Configure Orbalo";
+const char* const ColorCountLabel = "Number of colors:";
+const char* const ColorsFormat = "%1 colors";
+const char* const GridSizeLabel = "Grid size:";
+const char* const SizeFormat = "%1 x %1 grid";
+const char* const ModeLabel = "Mode of operation:";
+const char* const EasyText = "Easy mode";
+const char* const NormalText = "Normal mode";
+const char* const OrderLabel = "Order colors: (click on balls to send them to the last position)";
+const char* const ResetText = "Reset color order";
+const char* const HelpText = "Help";
+const char* const OkText = "Ok";
+const char* const CancelText = "Cancel";
+
+constexpr int ClientWidth = 441;
+constexpr int ClientHeight = 299;
+constexpr int LastCell = PictureCount - 1;
+
+// A plain groove and a raised blue thumb, so the two bars read as the game's own controls.
+const char* const TrackBarStyle =
+    "QSlider::groove:horizontal { height: 4px; margin: 0 2px; background: #d4d0c8;"
+    " border: 1px solid #808080; border-right-color: #ffffff; border-bottom-color: #ffffff; }"
+    "QSlider::handle:horizontal { width: 11px; margin: -9px 0; border: 1px solid #404040; border-radius: 3px;"
+    " background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #ffffff, stop:0.45 #9ab4e0, stop:1 #3c5a96); }";
+
+template <class T>
+T* Named(T* widget, const char* name, QRect geometry) {
+  widget->setObjectName(QLatin1String(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum) {
+  auto* bar = Named(new QSlider(Qt::Horizontal, parent), name, geometry);
+  bar->setRange(minimum, maximum);
+  bar->setPageStep(1);
+  bar->setTickPosition(QSlider::NoTicks);
+  bar->setStyleSheet(QLatin1String(TrackBarStyle));
+  return bar;
+}
+
+}  // namespace
+
+TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const Tdata& pictures)
+    : QDialog(owner), ColorOrderCopy_(colorOrderCopy), Data_(pictures), SelectedCell_(LastCell) {
+  setObjectName(QStringLiteral("fmConfig"));
+  setWindowTitle(QLatin1String(CaptionText));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(ClientWidth, ClientHeight);
+  CreateControls();
+  FormCreate(settings);
+}
+
+void TfmConfig::CreateControls() {
+  Bevel1 = Named(new QFrame(this), "Bevel1", {8, 8, 425, 236});
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+  Label2 = Named(new QLabel(QLatin1String(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
+  tbColors = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
+  laColors = Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors",
+                   {20, 66, 180, 18});
+
+  Label4 = Named(new QLabel(QLatin1String(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
+  tbSize = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
+  laSize = Named(new QLabel(QString::fromLatin1(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
+
+  Label3 = Named(new QLabel(QLatin1String(ModeLabel), this), "Label3", {20, 98, 180, 18});
+  rbEasy = Named(new QRadioButton(QLatin1String(EasyText), this), "rbEasy", {36, 118, 150, 20});
+  rbNormal = Named(new QRadioButton(QLatin1String(NormalText), this), "rbNormal", {196, 118, 150, 20});
+  rbNormal->setChecked(true);
+
+  Label1 = Named(new QLabel(QLatin1String(OrderLabel), this), "Label1", {20, 152, 405, 18});
+  dgSort = new TDrawGrid(this);
+  dgSort->setObjectName(QStringLiteral("dgSort"));
+  dgSort->SetGrid(PictureCount, 1, SmallBallSize, SmallBallSize);
+  dgSort->move((ClientWidth - dgSort->width()) / 2, 172);
+  // Clicking takes the focus as a grid does, but Tab passes it by.
+  dgSort->setFocusPolicy(Qt::ClickFocus);
+  dgSort->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
+  dgSort->installEventFilter(this);
+  connect(dgSort, &TDrawGrid::CellPressed, this, [this](int col, int, Qt::MouseButton button) {
+    dgSortMouseDown(col, button);
+  });
+  connect(dgSort, &TDrawGrid::PointerMoved, this, &TfmConfig::dgSortMouseMove);
+  connect(dgSort, &TDrawGrid::CellReleased, this, [this](int col, int, Qt::MouseButton) { dgSortMouseUp(col); });
+
+  btReset = Named(new QPushButton(QLatin1String(ResetText), this), "btReset", {dgSort->x(), 208, 130, 25});
+  connect(btReset, &QPushButton::clicked, this, &TfmConfig::btResetClick);
+
+  Button1 = Named(new QPushButton(QLatin1String(HelpText), this), "Button1", {8, 260, 80, 25});
+  connect(Button1, &QPushButton::clicked, this, &TfmConfig::Button1Click);
+  btOk = Named(new QPushButton(QLatin1String(OkText), this), "btOk", {265, 260, 80, 25});
+  btOk->setDefault(true);
+  connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
+  btCancel = Named(new QPushButton(QLatin1String(CancelText), this), "btCancel", {353, 260, 80, 25});
+  connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+  connect(tbColors, &QSlider::valueChanged, this, &TfmConfig::tbColorsChange);
+  connect(tbSize, &QSlider::valueChanged, this, &TfmConfig::tbSizeChange);
+}
+
+void TfmConfig::FormCreate(const TGameSettings& settings) {
+  tbColors->setValue(settings.ColorCount);
+  tbSize->setValue(settings.GridSize);
+  SelectCell(LastCell);
+  if (settings.EasyMode) rbEasy->setChecked(true);
+}
+
+void TfmConfig::tbColorsChange(int position) { laColors->setText(QString::fromLatin1(ColorsFormat).arg(position)); }
+
+void TfmConfig::tbSizeChange(int position) { laSize->setText(QString::fromLatin1(SizeFormat).arg(position)); }
+
+void TfmConfig::dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) const {
+  // The grid leaves its cells to us; the balls stand on the window colour as on the board.
+  canvas.fillRect(rect, palette().color(QPalette::Base));
+  Data_.DrawBall(canvas, rect.left(), rect.top(), ColorOrderCopy_[static_cast<std::size_t>(col)], false,
+                 col == SelectedCell_ && col < LastCell);
+}
+
+void TfmConfig::dgSortMouseDown(int col, Qt::MouseButton button) {
+  if (button == Qt::LeftButton) SelectCell(col);
+}
+
+void TfmConfig::dgSortMouseMove(QPoint point, Qt::MouseButtons buttons) {
+  if (!buttons.testFlag(Qt::LeftButton)) return;
+  if (const auto cell = dgSort->CellAt(point)) SelectCell(cell->Col);
+}
+
+void TfmConfig::dgSortMouseUp(int col) {
+  if (col < 0 || col >= LastCell) return;
+  const auto first = ColorOrderCopy_.begin() + col;
+  std::rotate(first, first + 1, ColorOrderCopy_.end());
+  SelectCell(LastCell);
+}
+
+bool TfmConfig::eventFilter(QObject* watched, QEvent* event) {
+  // A press that ends off the cells moves nothing, yet the pressed ball must not stay pale.
+  if (watched == dgSort && event->type() == QEvent::MouseButtonRelease &&
+      !static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) {
+    SelectCell(LastCell);
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmConfig::btResetClick() {
+  ColorOrderCopy_ = IdentityColorOrder();
+  dgSort->update();
+}
+
+void TfmConfig::Button1Click() { ShowHelp(this, hcConfiguration); }
+
+void TfmConfig::SelectCell(int col) {
+  SelectedCell_ = col;
+  dgSort->update();
+}
+
+}  // namespace orbalo
