@@ -1,0 +1,125 @@
+// Lays out the About dialog, opens the web site from its link and watches the "Ok" button for the hidden trigger.
+#include "uAbout.h"
+
+#include "WebSite.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace orbalo {
+
+namespace {
+
+const char* const CaptionText = "About Vantrel Orbalo";
+const char* const TitleText = "Vantrel Orbalo";
+const char* const VersionLayoutText = "Version";
+const char* const VersionText = "Version 1.0";
+const char* const HackModeText = "Hack Mode";
+const char* const CreditText =
+    "Designed, drawn and programmed by the Vantrel team. Thank you for playing, and may your lines be long!";
+const char* const RightsText = "Copyright \u00A9 2026 Vantrel. All rights reserved.";
+const char* const OkText = "Ok";
+
+constexpr int ClientWidth = 354;
+constexpr int ClientHeight = 201;
+
+template <class T>
+T* Named(T* widget, const char* name, QRect geometry) {
+  widget->setObjectName(QLatin1String(name));
+  widget->setGeometry(geometry);
+  return widget;
+}
+
+QFont TitleFont(int pixelSize) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(pixelSize);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace
+
+TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
+    : QDialog(owner), HackMode_(hackMode), WebSite_(webSite) {
+  setObjectName(QStringLiteral("fmAbout"));
+  setWindowTitle(QLatin1String(CaptionText));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(ClientWidth, ClientHeight);
+  CreateControls();
+  FormCreate();
+}
+
+void TfmAbout::CreateControls() {
+  RzLabel1 = Named(new QLabel(QLatin1String(TitleText), this), "RzLabel1", {0, 8, ClientWidth, 30});
+  RzLabel1->setFont(TitleFont(24));
+  RzLabel1->setAlignment(Qt::AlignCenter);
+  laVersion = Named(new QLabel(QLatin1String(VersionLayoutText), this), "laVersion", {0, 38, ClientWidth, 24});
+  laVersion->setFont(TitleFont(19));
+  laVersion->setAlignment(Qt::AlignCenter);
+
+  // Raised outside, lowered inside: the outer frame holds a sunken black well for the credits.
+  RzPanel1 = Named(new QFrame(this), "RzPanel1", {16, 70, 322, 48});
+  RzPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  laCredit = Named(new QLabel(QLatin1String(CreditText), RzPanel1), "laCredit", RzPanel1->rect().adjusted(1, 1, -1, -1));
+  laCredit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  laCredit->setWordWrap(true);
+  laCredit->setAlignment(Qt::AlignCenter);
+  laCredit->setMargin(4);
+  laCredit->setAutoFillBackground(true);
+  QPalette panelColours = laCredit->palette();
+  panelColours.setColor(QPalette::Window, Qt::black);
+  panelColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
+  laCredit->setPalette(panelColours);
+
+  Bevel1 = Named(new QFrame(this), "Bevel1", {16, 128, 322, 2});
+  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Label1 = Named(new QLabel(QString::fromUtf8(RightsText), this), "Label1", {16, 138, 322, 16});
+
+  RzURLLabel1 = Named(new QLabel(QString::fromStdString(WebSite_), this), "RzURLLabel1", {16, 158, 230, 16});
+  QFont underlined = RzURLLabel1->font();
+  underlined.setUnderline(true);
+  RzURLLabel1->setFont(underlined);
+  QPalette linkColours = RzURLLabel1->palette();
+  linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Highlight));
+  RzURLLabel1->setPalette(linkColours);
+  RzURLLabel1->setCursor(Qt::PointingHandCursor);
+  RzURLLabel1->installEventFilter(this);
+
+  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {263, 166, 75, 25});
+  Button1->setDefault(true);
+  Button1->installEventFilter(this);
+  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TfmAbout::FormCreate() { laVersion->setText(QLatin1String(VersionText)); }
+
+bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Button1 && event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    Button1MouseDown(mouse->button(), mouse->modifiers());
+  } else if (watched == RzURLLabel1 && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() == Qt::LeftButton && RzURLLabel1->rect().contains(mouse->position().toPoint())) {
+      RzURLLabel1Click();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TfmAbout::Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
+  if (button != Qt::RightButton || !shift.testFlag(Qt::AltModifier)) return;
+  laVersion->setText(QLatin1String(HackModeText));
+  HackMode_ = true;
+}
+
+void TfmAbout::RzURLLabel1Click() { OpenWebSite(this, WebSite_); }
+
+void ShowAbout(QWidget* owner, bool& hackMode, const std::string& webSite) {
+  TfmAbout form(owner, hackMode, webSite);
+  form.exec();
+}
+
+}  // namespace orbalo

@@ -1,0 +1,46 @@
+// The About dialog: name, version, credits, the maker's web site, and the hidden switch to two-ball turns.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace orbalo {
+
+class TfmAbout : public QDialog {
+  Q_OBJECT
+
+ public:
+  // hackMode is the game's flag; this dialog may only ever set it.
+  TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite);
+
+  QLabel* RzLabel1;
+  QLabel* laVersion;
+  QFrame* RzPanel1;
+  QLabel* laCredit;
+  QFrame* Bevel1;
+  QLabel* Label1;
+  QLabel* RzURLLabel1;
+  QPushButton* Button1;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void FormCreate();
+  void Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);
+  void RzURLLabel1Click();
+
+  bool& HackMode_;
+  std::string WebSite_;
+};
+
+// Shows the dialog modally; its result means nothing.
+void ShowAbout(QWidget* owner, bool& hackMode, const std::string& webSite);
+
+}  // namespace orbalo
