@@ -1,21 +1,13 @@
 // Look and text handling of the LED score display.
 #include "LedDisplay.h"
 
-#include <QPalette>
 
 namespace orbalo {
 
 TLedDisplay::TLedDisplay(QWidget* parent) : QLCDNumber(CellCount, parent) {
   setSegmentStyle(QLCDNumber::Flat);
-  setFrameShape(QFrame::Panel);
-  setFrameShadow(QFrame::Sunken);
-  setAutoFillBackground(true);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::black);
-  colours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  colours.setColor(QPalette::Light, QColor(0x00, 0xFF, 0x00));
-  colours.setColor(QPalette::Dark, QColor(0x00, 0x80, 0x00));
-  setPalette(colours);
+  // A style sheet, because the widget style would otherwise repaint the background and frame in its own colours.
+  setStyleSheet(QStringLiteral("QLCDNumber { background-color: black; color: #00FF00; border: 2px inset #808080; }"));
   SetText(QStringLiteral("   0"));
 }
 

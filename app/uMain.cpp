@@ -135,7 +135,9 @@ void TfmOrbaloMain::CreateBand() {
 
   auto* band = new QWidget(oxDockBar1);
   band->setFixedHeight(BandHeight);
-  band->setMinimumWidth(0);
+  // The children sit at fixed places, so the band must claim their room itself.
+  band->setMinimumWidth(94 + 78 + 5);
+  band->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   ldscore = new TLedDisplay(band);
   ldscore->setObjectName(QStringLiteral("ldscore"));
   ldscore->setGeometry(15, 4, 74, 29);

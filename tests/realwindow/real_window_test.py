@@ -48,15 +48,16 @@ def read_xwd(data):
     fields = struct.unpack(">25I", data[:100])
     header_size, width, height = fields[0], fields[4], fields[5]
     bits_per_pixel, bytes_per_line, ncolors = fields[11], fields[12], fields[19]
-    if bits_per_pixel != 32:
+    if bits_per_pixel not in (24, 32):
         fail("unexpected screenshot depth %d" % bits_per_pixel)
+    step = bits_per_pixel // 8
     pixels = data[header_size + ncolors * 12:]
     little = fields[7] == 0  # byte_order LSBFirst
 
     def pixel(x, y):
-        offset = y * bytes_per_line + x * 4
-        b0, b1, b2, b3 = pixels[offset:offset + 4]
-        return (b2, b1, b0) if little else (b1, b2, b3)
+        offset = y * bytes_per_line + x * step
+        raw = pixels[offset:offset + step]
+        return (raw[2], raw[1], raw[0]) if little else tuple(raw[step - 3:step])
 
     return width, height, pixel
 
@@ -138,8 +139,10 @@ def main():
         if is_ball(pixel, *source) or not is_ball(pixel, *target):
             fail("the ball did not move from %s to %s" % (source, target))
         os.makedirs(output_dir, exist_ok=True)
-        write_png(os.path.join(output_dir, "real-window.png"), min(shot_width, left + width + 20),
-                  min(shot_height, top + height + 20), pixel)
+        margin = 10
+        x0, y0 = max(left - margin, 0), max(top - margin, 0)
+        write_png(os.path.join(output_dir, "real-window.png"), min(shot_width - x0, width + 2 * margin),
+                  min(shot_height - y0, height + 2 * margin), lambda x, y: pixel(x0 + x, y0 + y))
 
         run(["xdotool", "key", "alt+f"], env)
         time.sleep(0.5)
