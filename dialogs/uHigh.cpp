@@ -107,6 +107,11 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   List->setColumnWidth(colRank, 40);
   List->setColumnWidth(colName, 160);
   List->setColumnWidth(colScore, 90);
+  // A compact font and row height, so that all ten ranks show without scrolling.
+  QFont listFont = List->font();
+  listFont.setPixelSize(11);
+  List->setFont(listFont);
+  RowHeight_ = (ListHeight - 2 * List->frameWidth() - List->header()->sizeHint().height()) / RanksPerTable;
 
   const int buttonTop = FrameWidth + TitleHeight + ListHeight + 9;
   Button1->setObjectName(QStringLiteral("Button1"));
@@ -135,6 +140,7 @@ void TfmHigh::FormCreate() {
     const THighScoreEntry& entry = Table_.Entry(ModeIndex_, colors, grid, rank);
     auto* row = new QTreeWidgetItem(List);
     row->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
+    for (int column = colRank; column <= colScore; ++column) row->setSizeHint(column, QSize(0, RowHeight_));
     if (entry.IsEmpty()) {
       row->setText(colRank, EmptyRank);
     } else {

@@ -54,6 +54,7 @@ class TfmHigh : public QDialog {
   QPoint DragPoint_;
   // Taken when the dialog opens: Clear acts on this mode even if the settings change meanwhile.
   std::int32_t ModeIndex_ = 0;
+  int RowHeight_ = 0;
 };
 
 // Runs the dialog modally on the owner.
