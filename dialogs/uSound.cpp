@@ -61,7 +61,9 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const QString& progr
   setFont(arial);
 
   cbUseSounds->setObjectName(QStringLiteral("cbUseSounds"));
-  cbUseSounds->setGeometry(12, 8, 200, 21);
+  // Only as wide as its box and caption: Qt ignores clicks beside them.
+  cbUseSounds->move(12, 8);
+  cbUseSounds->adjustSize();
 
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
