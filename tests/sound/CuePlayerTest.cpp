@@ -1,0 +1,212 @@
+// Which wave file a cue plays and when: the path rules, and the cues of a real game played move by move.
+#include "CuePlayer.h"
+#include "Game.h"
+#include "RecordingChannel.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <string>
+
+namespace orbalo {
+namespace {
+
+const QString ProgramDir = QStringLiteral("/opt/orbalo");
+
+// Hands out the scripted numbers in turn, then zeros.
+class TScriptedRandom final : public TRandom {
+ public:
+  explicit TScriptedRandom(QList<int> script) : Script_(std::move(script)) {}
+
+  std::int32_t Random(std::int32_t n) override {
+    const int value = Next_ < Script_.size() ? Script_[Next_++] : 0;
+    if (value >= n) OutOfRange = true;
+    return value;
+  }
+  bool ScriptUsed() const { return Next_ == Script_.size(); }
+
+  bool OutOfRange = false;
+
+ private:
+  QList<int> Script_;
+  qsizetype Next_ = 0;
+};
+
+// The window's side of the game: cues go through the cue player; the two record dialogs leave a mark in the
+// same log as the sounds, so that their order shows.
+class TCueHost final : public TGameHost {
+ public:
+  TCueHost(TCuePlayer& player, QStringList& log) : Player_(player), Log_(log) {}
+
+  void RedrawBoard() override {}
+  void RedrawPreview() override {}
+  void ShowScore(const std::string& /*text*/) override {}
+  void UpdateStatus() override {}
+  void PlayCue(TSoundCue cue) override { Player_.PlayCue(cue); }
+  std::string AskRecordName(const std::string& /*prefill*/) override {
+    Log_.append(QStringLiteral("asked for a name"));
+    return "Ann";
+  }
+  void ShowHighScores() override { Log_.append(QStringLiteral("showed the high scores")); }
+
+ private:
+  TCuePlayer& Player_;
+  QStringList& Log_;
+};
+
+// A 9 x 9 board from text: '.' empty, '1'..'9' a ball of that colour, '*' a filler ball whose colour (1..7)
+// differs from every neighbour's, so that fillers never take part in a run.
+void SetBoard(TGameState& state, const QStringList& rows) {
+  state.Board = TBoard{};
+  state.FreeCells = 0;
+  for (int row = 0; row < rows.size(); ++row) {
+    for (int col = 0; col < rows[row].size(); ++col) {
+      const char cell = rows[row][col].toLatin1();
+      int& colour = state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      if (cell == '.') {
+        colour = 0;
+        ++state.FreeCells;
+      } else if (cell == '*') {
+        colour = (3 * row + col) % 7 + 1;
+      } else {
+        colour = cell - '0';
+      }
+    }
+  }
+}
+
+// File names become the paths the player must have asked for; other entries stay as they are.
+QStringList ExpectedLog(const QStringList& entries) {
+  QStringList log;
+  for (const QString& entry : entries) log.append(entry.endsWith(".wav") ? QDir(ProgramDir).filePath(entry) : entry);
+  return log;
+}
+
+// The last three turns of a game on a nearly full board: a line of 9s, a quiet move, and the move that fills it.
+const QStringList EndingBoard = {
+    "9********", "*********", "*********", "*********", "*********",
+    "*********", "*********", "*********", "9999.****",
+};
+const QList<int> EndingClicks = {0, 0, 8, 4, /**/ 4, 4, 0, 0, /**/ 2, 2, 4, 4};
+const QList<int> EndingScript = {8, 0, 8, 2, 8, 4, 8, 8, 8, /**/ 8, 1, 8, 3, 2, 2, 0, 0, 0};
+
+}  // namespace
+
+class TCuePlayerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void cuePath_data() {
+    QTest::addColumn<bool>("useSounds");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("a bare name") << true << QByteArray("line.wav") << "/opt/orbalo/line.wav";
+    QTest::newRow("the name's case is kept") << true << QByteArray("LINE.WAV") << "/opt/orbalo/LINE.WAV";
+    QTest::newRow("code-page letters") << true << QByteArray("\xe9t\xe9.wav") << "/opt/orbalo/\u00e9t\u00e9.wav";
+    QTest::newRow("dots inside a bare name") << true << QByteArray("a..b.wav") << "/opt/orbalo/a..b.wav";
+    QTest::newRow("sounds off") << false << QByteArray("line.wav") << QString();
+    QTest::newRow("no file chosen") << true << QByteArray() << QString();
+    QTest::newRow("a subfolder") << true << QByteArray("sub/line.wav") << QString();
+    QTest::newRow("a subfolder, Windows style") << true << QByteArray("sub\\line.wav") << QString();
+    QTest::newRow("the parent folder") << true << QByteArray("../line.wav") << QString();
+    QTest::newRow("the parent folder alone") << true << QByteArray("..") << QString();
+    QTest::newRow("an absolute path") << true << QByteArray("/tmp/line.wav") << QString();
+    QTest::newRow("a drive") << true << QByteArray("C:line.wav") << QString();
+  }
+
+  void cuePath() {
+    QFETCH(bool, useSounds);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, path);
+
+    TGameSettings settings;
+    settings.UseSounds = useSounds;
+    settings.SoundFile(scLine) = name.toStdString();
+    TRecordingChannel channel;
+    TCuePlayer player(settings, ProgramDir, channel);
+    player.PlayCue(scLine);
+
+    QCOMPARE(CuePath(settings, ProgramDir, scLine).value_or(QString()), path);
+    QCOMPARE(channel.Played, path.isEmpty() ? QStringList() : QStringList{path});
+  }
+
+  void eachCuePlaysItsOwnFile() {
+    TGameSettings settings;
+    settings.SoundFile(scDest) = "move.wav";
+    TRecordingChannel channel;
+    TCuePlayer player(settings, ProgramDir, channel);
+    for (const TSoundCue cue : {scRecord, scLine, scDest, scSource}) player.PlayCue(cue);
+
+    QCOMPARE(channel.Played, ExpectedLog({"record.wav", "line.wav", "move.wav", "source.wav"}));
+  }
+
+  void gameCues_data() {
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QList<int>>("nextColors");
+    QTest::addColumn<QList<int>>("script");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<bool>("useSounds");
+    QTest::addColumn<int>("silentCue");
+    QTest::addColumn<QStringList>("log");
+
+    QTest::newRow("a move completing two runs sounds the line once")
+        << QStringList{"****8****", "****8****", "****8****", "****8****", "8888.****", "*********", "*********",
+                       "*********", "********8"}
+        << QList<int>{1, 2, 3} << QList<int>{} << QList<int>{8, 8, 4, 4} << true << 0
+        << QStringList{"source.wav", "dest.wav", "line.wav"};
+    QTest::newRow("two dropped balls completing runs sound the line twice")
+        << QStringList{"8888.****", "*********", "9999.****", "*********", "****.****", "*********", "******.**",
+                       "*********", "*********"}
+        << QList<int>{8, 9, 1} << QList<int>{0, 4, 2, 4, 6, 6, 0, 0, 0} << QList<int>{8, 8, 4, 4} << true << 0
+        << QStringList{"source.wav", "dest.wav", "line.wav", "line.wav"};
+    QTest::newRow("a game ending in the table: the record sounds before the name is asked")
+        << EndingBoard << QList<int>{8, 8, 8} << EndingScript << EndingClicks << true << 0
+        << QStringList{"source.wav", "dest.wav", "line.wav", "source.wav", "dest.wav", "source.wav", "dest.wav",
+                       "record.wav", "asked for a name", "showed the high scores"};
+    QTest::newRow("no file chosen for the line")
+        << EndingBoard << QList<int>{8, 8, 8} << EndingScript << EndingClicks << true << int(scLine)
+        << QStringList{"source.wav", "dest.wav", "source.wav", "dest.wav", "source.wav", "dest.wav", "record.wav",
+                       "asked for a name", "showed the high scores"};
+    QTest::newRow("sounds off: silence throughout")
+        << EndingBoard << QList<int>{8, 8, 8} << EndingScript << EndingClicks << false << 0
+        << QStringList{"asked for a name", "showed the high scores"};
+  }
+
+  void gameCues() {
+    QFETCH(QStringList, board);
+    QFETCH(QList<int>, nextColors);
+    QFETCH(QList<int>, script);
+    QFETCH(QList<int>, clicks);
+    QFETCH(bool, useSounds);
+    QFETCH(int, silentCue);
+    QFETCH(QStringList, log);
+
+    TGameSettings settings;
+    settings.EasyMode = true;
+    settings.ColorCount = 9;
+    settings.GridSize = 9;
+    settings.UseSounds = useSounds;
+    if (silentCue != 0) settings.SoundFile(static_cast<TSoundCue>(silentCue)).clear();
+    THighScoreTable table;
+    TRecordingChannel channel;
+    TCuePlayer player(settings, ProgramDir, channel);
+    TCueHost host(player, channel.Played);
+    TScriptedRandom random(script);
+    TGame game(settings, table, host, random);
+    SetBoard(game.State, board);
+    for (int i = 0; i < NextBallCount; ++i) game.State.NextColors[static_cast<std::size_t>(i)] = nextColors[i];
+    game.PlayState = psPickBall;
+
+    for (int i = 0; i + 1 < clicks.size(); i += 2) game.HandleCellClick(clicks[i], clicks[i + 1]);
+
+    QCOMPARE(channel.Played, ExpectedLog(log));
+    QVERIFY(random.ScriptUsed());
+    QVERIFY(!random.OutOfRange);
+  }
+};
+
+}  // namespace orbalo
+
+QTEST_GUILESS_MAIN(orbalo::TCuePlayerTest)
+#include "CuePlayerTest.moc"

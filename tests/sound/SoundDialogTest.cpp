@@ -1,0 +1,305 @@
+// The sound dialog on a folder of empty wave files: the file list, choosing, clearing, testing, Esc and Ok.
+#include "HelpViewer.h"
+#include "RecordingChannel.h"
+#include "uSound.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include <memory>
+
+namespace orbalo {
+namespace {
+
+// Closes a modal dialog that a scripted step left open, so that a failing step cannot hang the run.
+class TModalGuard {
+ public:
+  TModalGuard() {
+    Timer_.setSingleShot(true);
+    QObject::connect(&Timer_, &QTimer::timeout, [] {
+      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
+    });
+    Timer_.start(10000);
+  }
+
+ private:
+  QTimer Timer_;
+};
+
+enum TCueRow : int { rowSource, rowDest, rowLine, rowRecord };
+
+QStringList Texts(const QListWidget* list) {
+  QStringList texts;
+  for (int i = 0; i < list->count(); ++i) texts.append(list->item(i)->text());
+  return texts;
+}
+
+QString SelectedText(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void ClickItem(QListWidget* list, const QString& text) {
+  const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+  QVERIFY2(found.size() == 1, qPrintable(text));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+}  // namespace
+
+class TfmSoundTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(Folder_.isValid());
+    for (const char* name : {"source.wav", "dest.wav", "line.wav", "Bell.WAV", "zap.wav", "notes.txt",
+                                "\u65e5\u672c.wav"}) {
+      QFile file(Folder_.filePath(QString::fromUtf8(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir(Folder_.path()).mkdir(QStringLiteral("folder.wav")));
+  }
+
+  void init() {
+    Settings_ = TGameSettings{};
+    Channel_.Played.clear();
+  }
+
+  // Only names the settings file can hold are offered.
+  void listsTheWaveFilesSortedIgnoringCase() {
+    const auto dialog = Open();
+    QCOMPARE(Texts(dialog->lbWavs), (QStringList{"Bell.WAV", "dest.wav", "line.wav", "source.wav", "zap.wav"}));
+  }
+
+  void opening_data() {
+    QTest::addColumn<bool>("useSounds");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("sounds on: the source cue's file") << true << "source.wav";
+    QTest::newRow("sounds off: nothing until ticked") << false << "";
+  }
+
+  void opening() {
+    QFETCH(bool, useSounds);
+    QFETCH(QString, shown);
+
+    Settings_.UseSounds = useSounds;
+    const auto dialog = Open();
+
+    QCOMPARE(dialog->cbUseSounds->isChecked(), useSounds);
+    QCOMPARE(dialog->lbName->currentRow(), int(rowSource));
+    QCOMPARE(dialog->lbName->currentItem()->text(), QStringLiteral("Select source"));
+    QCOMPARE(SelectedText(dialog->lbWavs), shown);
+    QCOMPARE(dialog->edWav->text(), shown);
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->lbName, dialog->lbWavs, dialog->edWav,
+                                                           dialog->btTest, dialog->btReset}) {
+      QVERIFY2(control->isEnabled() == useSounds, qPrintable(control->objectName()));
+    }
+    QVERIFY(dialog->btOk->isEnabled());
+    QVERIFY(dialog->Button1->isEnabled());
+  }
+
+  void storedNameSelection_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("same case") << QByteArray("line.wav") << "line.wav";
+    QTest::newRow("other case") << QByteArray("LINE.WAV") << "line.wav";
+    QTest::newRow("not in the folder") << QByteArray("gone.wav") << "";
+    QTest::newRow("no file chosen") << QByteArray() << "";
+  }
+
+  // Selecting a cue shows its file without changing the setting, even a setting naming a missing file.
+  void storedNameSelection() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, selected);
+
+    Settings_.SoundFile(scLine) = stored.toStdString();
+    const auto dialog = Open();
+    ClickItem(dialog->lbName, QStringLiteral("Line completed"));
+
+    QCOMPARE(SelectedText(dialog->lbWavs), selected);
+    QCOMPARE(dialog->edWav->text(), selected);
+    QCOMPARE(dialog->btTest->isEnabled(), !selected.isEmpty());
+    QCOMPARE(dialog->btReset->isEnabled(), !selected.isEmpty());
+    QCOMPARE(Settings_.SoundFile(scLine), stored.toStdString());
+  }
+
+  void untickingDisablesTickingShowsTheCue() {
+    const auto dialog = Open();
+    ClickItem(dialog->lbName, QStringLiteral("Select destination"));
+
+    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->lbName, dialog->lbWavs, dialog->edWav,
+                                                           dialog->btTest, dialog->btReset}) {
+      QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
+    }
+    QVERIFY(Settings_.UseSounds);
+
+    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
+    QCOMPARE(dialog->lbName->currentRow(), int(rowDest));
+    QCOMPARE(SelectedText(dialog->lbWavs), QStringLiteral("dest.wav"));
+    QCOMPARE(dialog->edWav->text(), QStringLiteral("dest.wav"));
+    QVERIFY(dialog->btTest->isEnabled());
+  }
+
+  void choiceStaysUseSoundsOnlyOnOk_data() {
+    QTest::addColumn<bool>("pressOk");
+    QTest::newRow("closed with Ok") << true;
+    QTest::newRow("closed otherwise") << false;
+  }
+
+  // A chosen file is stored at once and stays whatever closes the dialog; the switch needs "Ok".
+  void choiceStaysUseSoundsOnlyOnOk() {
+    QFETCH(bool, pressOk);
+
+    const auto dialog = Open();
+    ClickItem(dialog->lbName, QStringLiteral("New record"));
+    ClickItem(dialog->lbWavs, QStringLiteral("zap.wav"));
+    QCOMPARE(dialog->edWav->text(), QStringLiteral("zap.wav"));
+    QCOMPARE(Settings_.SoundFile(scRecord), std::string("zap.wav"));
+
+    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
+    if (pressOk) {
+      QTest::mouseClick(dialog->btOk, Qt::LeftButton);
+    } else {
+      dialog->close();
+    }
+
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Settings_.UseSounds, !pressOk);
+    QCOMPARE(Settings_.SoundFile(scRecord), std::string("zap.wav"));
+    QCOMPARE(Settings_.SoundFile(scSource), std::string("source.wav"));
+  }
+
+  void clearSound() {
+    {
+      const auto dialog = Open();
+      ClickItem(dialog->lbName, QStringLiteral("Line completed"));
+      QTest::mouseClick(dialog->btReset, Qt::LeftButton);
+
+      QCOMPARE(SelectedText(dialog->lbWavs), QString());
+      QCOMPARE(dialog->edWav->text(), QString());
+      QVERIFY(!dialog->btTest->isEnabled());
+      QVERIFY(!dialog->btReset->isEnabled());
+      QCOMPARE(Settings_.SoundFile(scLine), std::string());
+      QCOMPARE(Settings_.SoundFile(scDest), std::string("dest.wav"));
+    }
+    const auto reopened = Open();
+    ClickItem(reopened->lbName, QStringLiteral("Line completed"));
+    QCOMPARE(reopened->edWav->text(), QString());
+    QCOMPARE(SelectedText(reopened->lbWavs), QString());
+  }
+
+  void typingStoresNothingTestPlaysTheSelection_data() {
+    QTest::addColumn<QString>("cue");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("played");
+
+    QTest::newRow("a file selected") << "Select destination" << QByteArray("dest.wav") << "x"
+                                     << QStringList{"dest.wav"};
+    QTest::newRow("no file selected") << "Line completed" << QByteArray() << "zap.wav" << QStringList{};
+  }
+
+  void typingStoresNothingTestPlaysTheSelection() {
+    QFETCH(QString, cue);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, played);
+
+    Settings_.SoundFile(scDest) = "dest.wav";
+    Settings_.SoundFile(scLine).clear();
+    const auto dialog = Open();
+    ClickItem(dialog->lbName, cue);
+    dialog->edWav->end(false);
+    QTest::keyClicks(dialog->edWav, typed);
+
+    QVERIFY(dialog->btTest->isEnabled());
+    QVERIFY(dialog->btReset->isEnabled());
+    QTest::mouseClick(dialog->btTest, Qt::LeftButton);
+
+    QStringList paths;
+    for (const QString& name : played) paths.append(QDir(Folder_.path()).filePath(name));
+    QCOMPARE(Channel_.Played, paths);
+    const TSoundCue selectedCue = static_cast<TSoundCue>(dialog->lbName->currentRow() + 1);
+    QCOMPARE(Settings_.SoundFile(selectedCue), stored.toStdString());
+  }
+
+  void escape_data() {
+    QTest::addColumn<bool>("useSounds");
+    QTest::addColumn<QByteArray>("sourceFile");
+    QTest::addColumn<bool>("clears");
+
+    QTest::newRow("Clear sound enabled: clears the cue") << true << QByteArray("source.wav") << true;
+    QTest::newRow("cue without a file: opens the help") << true << QByteArray() << false;
+    QTest::newRow("sounds off: opens the help") << false << QByteArray("source.wav") << false;
+  }
+
+  void escape() {
+    QFETCH(bool, useSounds);
+    QFETCH(QByteArray, sourceFile);
+    QFETCH(bool, clears);
+
+    Settings_.UseSounds = useSounds;
+    Settings_.SoundFile(scSource) = sourceFile.toStdString();
+    const auto dialog = Open();
+    QTest::keyClick(dialog->lbName, Qt::Key_Escape);
+
+    QVERIFY(dialog->isVisible());
+    QVERIFY(Channel_.Played.isEmpty());
+    QCOMPARE(Settings_.UseSounds, useSounds);
+    QCOMPARE(Settings_.SoundFile(scSource), clears ? std::string() : sourceFile.toStdString());
+    const auto* help = dialog->findChild<THelpViewer*>();
+    QCOMPARE(help != nullptr, !clears);
+    if (help != nullptr) QVERIFY(help->Browser()->source().toString().endsWith(QStringLiteral("#context-2000")));
+  }
+
+  // Run as the main window runs it: Enter presses "Ok".
+  void configureSoundRunsModally() {
+    QWidget owner;
+    owner.show();
+    bool stepRan = false;
+    QTimer::singleShot(0, this, [&] {
+      auto* dialog = qobject_cast<TfmSound*>(QApplication::activeModalWidget());
+      QVERIFY(dialog != nullptr);
+      QCOMPARE(dialog->parentWidget(), &owner);
+      QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
+      QTest::keyClick(dialog->lbName, Qt::Key_Return);
+      stepRan = true;
+    });
+    const TModalGuard guard;
+
+    ConfigureSound(&owner, Settings_, Folder_.path(), Channel_);
+
+    QVERIFY(stepRan);
+    QVERIFY(!Settings_.UseSounds);
+    QVERIFY(owner.findChildren<TfmSound*>().isEmpty());
+  }
+
+ private:
+  std::unique_ptr<TfmSound> Open() {
+    auto dialog = std::make_unique<TfmSound>(nullptr, Settings_, Folder_.path(), Channel_);
+    dialog->show();
+    return dialog;
+  }
+
+  QTemporaryDir Folder_;
+  TGameSettings Settings_;
+  TRecordingChannel Channel_;
+};
+
+}  // namespace orbalo
+
+QTEST_MAIN(orbalo::TfmSoundTest)
+#include "SoundDialogTest.moc"
