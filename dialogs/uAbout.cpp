@@ -18,7 +18,7 @@ const char* const VersionLayoutText = "Version";
 const char* const VersionText = "Version 1.0";
 const char* const HackModeText = "Hack Mode";
 const char* const CreditText =
-    "Designed, drawn and programmed by the Vantrel team. Thank you for playing, and may your lines be long!";
+    "Designed, drawn and programmed by the Vantrel team. Thank you for playing!";
 const char* const RightsText = "Copyright \u00A9 2026 Vantrel. All rights reserved.";
 const char* const OkText = "Ok";
 

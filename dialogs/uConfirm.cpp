@@ -35,19 +35,19 @@ TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(379, 122);
 
-  Label1 = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {12, 10, 120, 16});
+  Label1 = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {8, 10, 40, 16});
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
-  Label2 = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {38, 28, 329, 49});
+  Label2 = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {50, 10, 329, 49});
   Label2->setWordWrap(true);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  cbShow = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {12, 89, 200, 20});
+  cbShow = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {50, 62, 300, 20});
 
-  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 86, 75, 25});
+  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 89, 75, 25});
   Button1->setDefault(true);
   connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  Button2 = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 86, 75, 25});
+  Button2 = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 89, 75, 25});
   connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
 }
 
