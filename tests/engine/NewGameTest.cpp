@@ -36,8 +36,13 @@ TEST_P(NewGame, DropsFourBallsFromTwoDrawsAndShowsAThird) {
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
 }
 
+std::string ConfigurationName(const ::testing::TestParamInfo<TConfiguration>& param) {
+  return "Grid" + std::to_string(param.param.GridSize) + "Colours" + std::to_string(param.param.ColorCount);
+}
+
 INSTANTIATE_TEST_SUITE_P(Configurations, NewGame,
-                         ::testing::Values(TConfiguration{9, 7}, TConfiguration{12, 5}, TConfiguration{16, 9}));
+                         ::testing::Values(TConfiguration{9, 7}, TConfiguration{12, 5}, TConfiguration{16, 9}),
+                         ConfigurationName);
 
 using NewGames = TGameFixture;
 

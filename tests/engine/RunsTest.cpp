@@ -449,10 +449,15 @@ TEST_P(ScoreDisplay, ShowsTheNewScoreRightAlignedInFourCharactersOrMore) {
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:3", std::string("ShowScore:") + GetParam().Text}));
 }
 
+std::string ScoreDisplayName(const ::testing::TestParamInfo<TScoreTextCase>& param) {
+  return "From" + std::to_string(param.param.ScoreBefore);
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, ScoreDisplay,
                          ::testing::Values(TScoreTextCase{0, "  10"}, TScoreTextCase{89, "  99"},
                                            TScoreTextCase{90, " 100"}, TScoreTextCase{990, "1000"},
-                                           TScoreTextCase{9990, "10000"}, TScoreTextCase{123456, "123466"}));
+                                           TScoreTextCase{9990, "10000"}, TScoreTextCase{123456, "123466"}),
+                         ScoreDisplayName);
 
 }  // namespace
 }  // namespace orbalo
