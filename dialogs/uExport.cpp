@@ -1,0 +1,161 @@
+// Lays out the submission dialog, fills its memo with the mail text and copies that text for the mail program.
+#include "uExport.h"
+
+#include "HelpViewer.h"
+#include "ResourceNames.h"
+#include "Submission.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <qdrawutil.h>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orbalo {
+
+namespace {
+
+const char* const CaptionText = "Send your High Scores to Vantrel";
+const char* const CopyHint = "Copy";
+const char* const HelpHint = "Help";
+const char* const ExitHint = "Exit";
+const char* const CopiedCaption = "Orbalo";
+const char* const CopiedText = "Text successfully copied to clipboard. Open your email program and paste it";
+const char* const MemoFontFamily = "Courier New";
+const char* const MailLineBreak = "\r\n";
+
+constexpr int ClientWidth = 533;
+constexpr int ClientHeight = 406;
+constexpr int ToolbarHeight = 31;
+constexpr int GrooveWidth = 2;
+constexpr int ToolButtonSize = 25;
+constexpr int ToolIconSize = 24;
+constexpr int SpacerWidth = 8;
+constexpr int MemoPointSize = 10;
+
+// A toolbar set off from the window's title by a groove along its top edge.
+class TGroovedToolBar final : public QToolBar {
+ public:
+  explicit TGroovedToolBar(QWidget* parent) : QToolBar(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QToolBar::paintEvent(event);
+    QPainter painter(this);
+    qDrawShadeLine(&painter, 0, GrooveWidth / 2, width(), GrooveWidth / 2, palette(), true, GrooveWidth / 2, 0);
+  }
+};
+
+QToolButton* ToolButton(QWidget* parent, const char* name, const char* iconName, const char* hint) {
+  auto* button = new QToolButton(parent);
+  button->setObjectName(QLatin1String(name));
+  button->setFixedSize(ToolButtonSize, ToolButtonSize);
+  button->setIcon(QIcon(QLatin1String(iconName)));
+  button->setIconSize(QSize(ToolIconSize, ToolIconSize));
+  button->setAutoRaise(true);
+  button->setToolTip(QLatin1String(hint));
+  return button;
+}
+
+// Every line of the text followed by CR LF. The line break that ends the last line does not start another
+// line, so a text that ends with one does not gain an empty line, and one that does not end with one gets it.
+QString MailText(const QString& text) {
+  QStringList lines = text.split(QLatin1Char('\n'));
+  if (lines.constLast().isEmpty()) lines.removeLast();
+  QString mail;
+  for (const QString& line : lines) mail += line + QLatin1String(MailLineBreak);
+  return mail;
+}
+
+}  // namespace
+
+TfmExport::TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName(QStringLiteral("fmExport"));
+  setWindowTitle(QLatin1String(CaptionText));
+  setFixedSize(ClientWidth, ClientHeight);
+  CreateToolbar();
+  CreateMemo();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(RzToolbar1);
+  layout->addWidget(Memo);
+
+  BuildSubmission(table, maker);
+}
+
+void TfmExport::CreateToolbar() {
+  RzToolbar1 = new TGroovedToolBar(this);
+  RzToolbar1->setObjectName(QStringLiteral("RzToolbar1"));
+  RzToolbar1->setFixedHeight(ToolbarHeight);
+  RzToolbar1->setMovable(false);
+  RzToolbar1->setFloatable(false);
+  RzToolbar1->setContentsMargins(0, GrooveWidth, 0, 0);
+
+  btCopy = ToolButton(RzToolbar1, "btCopy", CopyIconName, CopyHint);
+  RzSpacer = new QWidget(RzToolbar1);
+  RzSpacer->setObjectName(QStringLiteral("RzSpacer"));
+  RzSpacer->setFixedSize(SpacerWidth, ToolButtonSize);
+  btHelp = ToolButton(RzToolbar1, "btHelp", HelpIconName, HelpHint);
+  btExit = ToolButton(RzToolbar1, "btExit", ExitIconName, ExitHint);
+  for (QWidget* item :
+       {static_cast<QWidget*>(btCopy), RzSpacer, static_cast<QWidget*>(btHelp), static_cast<QWidget*>(btExit)}) {
+    RzToolbar1->addWidget(item);
+  }
+
+  connect(btCopy, &QToolButton::clicked, this, &TfmExport::btCopyClick);
+  connect(btHelp, &QToolButton::clicked, this, &TfmExport::btHelpClick);
+  connect(btExit, &QToolButton::clicked, this, &TfmExport::btExitClick);
+}
+
+void TfmExport::CreateMemo() {
+  Memo = new QPlainTextEdit(this);
+  Memo->setObjectName(QStringLiteral("Memo"));
+  // The hint picks another fixed-pitch face where Courier New is not installed, so the columns still line up.
+  QFont font{QLatin1String(MemoFontFamily)};
+  font.setStyleHint(QFont::Monospace);
+  font.setFixedPitch(true);
+  font.setPointSize(MemoPointSize);
+  Memo->setFont(font);
+  Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker) {
+  QString text;
+  for (const std::string& line : BuildSubmissionLines(table, maker.ScoreMail, maker.CodeKey)) {
+    // Names are bytes of the player's 8-bit code page, as the high-score file keeps them.
+    text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    text += QLatin1Char('\n');
+  }
+  Memo->setPlainText(text);
+}
+
+void TfmExport::btCopyClick() {
+  QApplication::clipboard()->setText(MailText(Memo->toPlainText()));
+  ShowCopied();
+}
+
+void TfmExport::ShowCopied() {
+  QMessageBox box(QMessageBox::Information, QLatin1String(CopiedCaption), QLatin1String(CopiedText), QMessageBox::Ok,
+                  this);
+  box.exec();
+}
+
+void TfmExport::btHelpClick() { ShowHelp(this, hcSubmission); }
+
+void TfmExport::btExitClick() { close(); }
+
+void ShowExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker) {
+  TfmExport dialog(owner, table, maker);
+  dialog.exec();
+}
+
+}  // namespace orbalo

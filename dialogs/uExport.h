@@ -1,0 +1,47 @@
+// The dialog that prepares the score-submission mail text for the player to copy into a mail program.
+#pragma once
+
+#include "HighScoreTable.h"
+#include "MakerConfig.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QToolBar;
+class QToolButton;
+
+namespace orbalo {
+
+class TfmExport : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The text is built here, once; later changes to table or maker do not reach an open dialog.
+  TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker);
+
+  // Puts the whole text, as the player left it, on the clipboard with CR LF after every line.
+  void btCopyClick();
+  void btHelpClick();
+  void btExitClick();
+
+  QToolBar* RzToolbar1;
+  QToolButton* btCopy;
+  QWidget* RzSpacer;
+  QToolButton* btHelp;
+  QToolButton* btExit;
+  QPlainTextEdit* Memo;
+
+ protected:
+  // Tells the player the text is on the clipboard; modal.
+  virtual void ShowCopied();
+
+ private:
+  void CreateToolbar();
+  void CreateMemo();
+  void BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker);
+};
+
+// Runs the dialog modally on the owner.
+void ShowExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker);
+
+}  // namespace orbalo
