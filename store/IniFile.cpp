@@ -47,6 +47,12 @@ TIniFile TIniFile::FromText(std::filesystem::path path, std::string_view text) {
 
 TIniFile::TIniFile(std::filesystem::path path, std::string_view text, bool unreadable)
     : Path_(std::move(path)), Unreadable_(unreadable) {
+  // Editors that save UTF-8 may put a byte-order mark before the first line; it is kept but not read.
+  constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(ByteOrderMark)) {
+    Prefix_ = ByteOrderMark;
+    text.remove_prefix(ByteOrderMark.size());
+  }
   std::size_t start = 0;
   for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', start)) {
     const std::size_t contentEnd = at > start && text[at - 1] == '\r' ? at - 1 : at;
@@ -61,7 +67,7 @@ TIniFile::TIniFile(std::filesystem::path path, std::string_view text, bool unrea
 const std::filesystem::path& TIniFile::Path() const { return Path_; }
 
 std::string TIniFile::Text() const {
-  std::string text;
+  std::string text = Prefix_;
   for (const auto& line : Lines_) text += line.Content + line.Ending;
   return text;
 }

@@ -23,7 +23,8 @@ std::string IniWriteErrorText(const std::filesystem::path& path);
 // Sections begin with "[name]"; an entry is "key=value" on one line. Section and key names match without
 // regard to ASCII case, and a key keeps its inner blanks ("Show Next"). A value is the text after the first
 // "=" without leading and trailing blanks. A line whose first non-blank character is ";" is a comment.
-// When a name occurs twice, the first occurrence is the one read and written.
+// When a name occurs twice, the first occurrence is the one read and written. A UTF-8 byte-order mark at the
+// start is passed over and kept.
 //
 // Writes change the text held in memory: a key that is there gets its value replaced in place (the line keeps
 // its own spelling of the key and its spacing up to the value), a new key goes after the last entry of its
@@ -78,6 +79,7 @@ class TIniFile {
   void EndLastLine();
 
   std::filesystem::path Path_;
+  std::string Prefix_;  // a UTF-8 byte-order mark, when the file begins with one
   std::vector<TLine> Lines_;
   std::string Newline_ = "\n";
   bool Unreadable_ = false;

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         TReadCase{"RepeatedSectionIsSearchedToo", "[S]\nA=1\n[T]\n[S]\nK=2\n", "S", "K", "2"},
         TReadCase{"UnclosedHeaderStartsNoSection", "[S]\n[T\nK=1\n", "S", "K", "1"},
         TReadCase{"TextAfterHeaderIgnored", "[S] ; note\nK=1\n", "S", "K", "1"},
+        TReadCase{"ByteOrderMarkBeforeFirstHeader", "\xEF\xBB\xBF[S]\nK=1\n", "S", "K", "1"},
         TReadCase{"CrLfEndings", "[S]\r\nK=1\r\nL=2\r\n", "S", "K", "1"},
         TReadCase{"NoFinalLineEnd", "[S]\nK=last", "S", "K", "last"},
         TReadCase{"SameNameAsKeyAndSection", "[General]\nColors=9\n[Colors]\n1=3\n", "Colors", "1", "3"}),
@@ -79,7 +80,8 @@ TEST(IniRead, IntegersAndBooleansFallBackWhenTheValueIsNoNumber) {
 
 TEST(IniText, KeepsEveryByteOfAnUnwrittenFile) {
   using namespace std::string_literals;
-  for (const std::string& text : {""s, "\n\n"s, "[S]\r\nK=1\nL=2\r\n"s, "no end"s, "a\rb\r\r\n;\0x\n"s, "\r"s}) {
+  for (const std::string& text : {""s, "\n\n"s, "[S]\r\nK=1\nL=2\r\n"s, "no end"s, "a\rb\r\r\n;\0x\n"s, "\r"s,
+                                  "\xEF\xBB\xBF[S]\r\n"s, "\xEF\xBB"s}) {
     EXPECT_EQ(TIniFile::FromText("test.ini", text).Text(), text);
   }
 }
@@ -130,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
         TWriteCase{"MissingFinalLineEndIsAdded", "[Other]\nX=1", {{"Other", "Y", "2"}}, "[Other]\nX=1\nY=2\n"},
         TWriteCase{"NewLinesTakeTheFilesCrLf", "[Other]\r\nX=1\r\n", {{"Other", "Y", "2"}, {"New", "Z", "3"}},
                    "[Other]\r\nX=1\r\nY=2\r\n\r\n[New]\r\nZ=3\r\n"},
+        TWriteCase{"ByteOrderMarkStays", "\xEF\xBB\xBF[S]\nK=1\n", {{"S", "L", "2"}}, "\xEF\xBB\xBF[S]\nK=1\nL=2\n"},
         TWriteCase{"ReplacedLineKeepsItsCrLf", "[S]\r\nK=1\r\n", {{"S", "K", "22"}}, "[S]\r\nK=22\r\n"},
         TWriteCase{"ValueKeepsOnlyItsFirstLine", "", {{"S", "K", "one\ntwo"}}, "[S]\nK=one\n"},
         TWriteCase{"KeyAndSectionOfSameName", "", {{"General", "Colors", "7"}, {"Colors", "1", "0"}},
