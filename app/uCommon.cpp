@@ -48,22 +48,27 @@ QImage Selected(QImage image, QColor blend) {
 
 }  // namespace
 
-Tdata::Tdata(QColor blendColour)
-    : ilBalls(LoadList(false, SmallBallSize, blendColour)), ilBallsBig(LoadList(true, BigBallSize, blendColour)) {}
+Tdata::Tdata(QColor blendColour) : BlendColour_(blendColour) {}
 
-Tdata::TPictureList Tdata::LoadList(bool big, int size, QColor blendColour) {
+Tdata::TPictureList Tdata::LoadList(bool big, QColor blendColour) {
   TPictureList list;
   for (int index = 0; index < BallPictureCount; ++index) {
-    const QImage picture = LoadPicture(big, index, size);
+    const QImage picture = LoadPicture(big, index, big ? BigBallSize : SmallBallSize);
     list.Masked[static_cast<std::size_t>(index)] = QPixmap::fromImage(Masked(picture));
     list.Selected[static_cast<std::size_t>(index)] = QPixmap::fromImage(Selected(picture, blendColour));
   }
   return list;
 }
 
+const Tdata::TPictureList& Tdata::List(bool big) const {
+  std::optional<TPictureList>& list = big ? ilBallsBig : ilBalls;
+  if (!list) list = LoadList(big, BlendColour_);
+  return *list;
+}
+
 void Tdata::DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const {
   if (index < 0 || index > 15) return;
-  const TPictureList& list = big ? ilBallsBig : ilBalls;
+  const TPictureList& list = List(big);
   const auto i = static_cast<std::size_t>(index);
   canvas.drawPixmap(x, y, selected ? list.Selected[i] : list.Masked[i]);
 }

@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <optional>
 
 class QPainter;
 
@@ -28,10 +29,13 @@ class Tdata {
     std::array<QPixmap, 16> Masked;
     std::array<QPixmap, 16> Selected;
   };
-  static TPictureList LoadList(bool big, int size, QColor blendColour);
+  static TPictureList LoadList(bool big, QColor blendColour);
+  const TPictureList& List(bool big) const;
 
-  TPictureList ilBalls;
-  TPictureList ilBallsBig;
+  QColor BlendColour_;
+  // Loaded on first use: nothing is drawn before the first game, and a window should not wait for pictures.
+  mutable std::optional<TPictureList> ilBalls;
+  mutable std::optional<TPictureList> ilBallsBig;
 };
 
 }  // namespace orbalo
