@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Plays Orbalo in a real X window under Xvfb: New Game, a pick and a move, a screenshot, Exit through the
-File menu, then checks the files the program wrote beside itself.
+"""Plays Orbalo in a real X window under Xvfb, then checks the files the program wrote beside itself.
 
-usage: real_window_test.py ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_DIR
-Exits 77 (skipped) when Xvfb or xdotool is missing.
+usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_DIR
+  move    New Game, a pick and a move, a screenshot, Exit through the File menu; the settings and
+          high-score files must have been written.
+  record  a whole game in easy mode, played to a run and on until the board is full; the new record's name
+          is typed, the high-score dialog shows it, and the high-score file holds it after exit.
+Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import os
 import shutil
@@ -13,6 +16,7 @@ import sys
 import tempfile
 import time
 import zlib
+from collections import Counter
 
 SKIP = 77
 PITCH = 25          # small cells: 24 px and a 1-px line
@@ -77,95 +81,209 @@ def screenshot(env):
     return read_xwd(subprocess.run(["xwd", "-root", "-silent"], env=env, check=True, capture_output=True).stdout)
 
 
-def main():
-    if len(sys.argv) != 4:
-        print(__doc__)
-        return 2
-    executable, runtime_dir, output_dir = sys.argv[1:]
-    if not shutil.which("Xvfb") or not shutil.which("xdotool") or not shutil.which("xwd"):
-        print("Xvfb, xdotool or xwd missing: skipped")
-        return SKIP
+class Session:
+    """The program started from a copy in a fresh folder, on its own X server."""
 
-    work = tempfile.mkdtemp(prefix="orbalo-real-window-")
-    program = os.path.join(work, "orbalo")
-    shutil.copy(executable, program)
-    for name in os.listdir(runtime_dir):
-        if name.endswith(".wav") or name == "maker.ini":
-            shutil.copy(os.path.join(runtime_dir, name), work)
-
-    server, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-    game = subprocess.Popen([program], env=env, cwd="/")
-    try:
-        window = run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Vantrel - Orbalo$"], env,
-                     timeout=30).split()[0]
-        run(["xdotool", "windowfocus", "--sync", window], env, timeout=10)
-        geometry = dict(line.split("=") for line in run(["xdotool", "getwindowgeometry", "--shell", window], env).split())
-        left, top = int(geometry["X"]), int(geometry["Y"])
-        width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    def __init__(self, executable, runtime_dir, settings_text=None):
+        self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
+        program = os.path.join(self.work, "orbalo")
+        shutil.copy(executable, program)
+        for name in os.listdir(runtime_dir):
+            if name.endswith(".wav") or name == "maker.ini":
+                shutil.copy(os.path.join(runtime_dir, name), self.work)
+        if settings_text:
+            with open(os.path.join(self.work, "orbalo.ini"), "w") as settings:
+                settings.write(settings_text)
+        self.server, display = start_xvfb()
+        self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        self.game = subprocess.Popen([program], env=self.env, cwd="/")
+        self.window = self.find_window("^Vantrel - Orbalo$")
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.left, self.top, self.width, self.height = self.geometry(self.window)
         board = PITCH * GRID + 3
-        if width != board:
-            fail("window is %d px wide, expected %d" % (width, board))
-        board_top = top + height - STATUS_HEIGHT - board
+        if self.width != board:
+            fail("window is %d px wide, expected %d" % (self.width, board))
+        self.board_top = self.top + self.height - STATUS_HEIGHT - board
 
-        def centre(row, col):
-            return left + FRAME + col * PITCH + 12, board_top + FRAME + row * PITCH + 12
+    def xdotool(self, *args, timeout=10):
+        return run(["xdotool"] + list(args), self.env, timeout=timeout)
 
-        def is_ball(pixel, row, col):
-            return pixel(*centre(row, col)) != (255, 255, 255)
+    def find_window(self, name, timeout=30):
+        return self.xdotool("search", "--sync", "--onlyvisible", "--name", name, timeout=timeout).split()[0]
 
-        run(["xdotool", "key", "ctrl+n"], env)
-        time.sleep(1.0)
-        _, _, pixel = screenshot(env)
-        balls = [(r, c) for r in range(GRID) for c in range(GRID) if is_ball(pixel, r, c)]
-        if len(balls) != 4:
-            fail("expected the four balls of a new game, saw %d" % len(balls))
-        move = None
-        for r, c in balls:
-            for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0)):
-                target = (r + dr, c + dc)
-                if 0 <= target[0] < GRID and 0 <= target[1] < GRID and target not in balls:
-                    move = ((r, c), target)
-                    break
-            if move:
-                break
-        (source, target) = move
-        for cell in (source, target):
-            x, y = centre(*cell)
-            run(["xdotool", "mousemove", str(x), str(y), "click", "1"], env)
-            time.sleep(0.3)
-        time.sleep(0.7)
-        shot_width, shot_height, pixel = screenshot(env)
-        if is_ball(pixel, *source) or not is_ball(pixel, *target):
-            fail("the ball did not move from %s to %s" % (source, target))
-        os.makedirs(output_dir, exist_ok=True)
+    def window_shown(self, name):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
+                              capture_output=True, text=True).stdout.strip() != ""
+
+    def geometry(self, window):
+        fields = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
+        return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+    def centre(self, row, col):
+        return self.left + FRAME + col * PITCH + 12, self.board_top + FRAME + row * PITCH + 12
+
+    def board(self):
+        """Each cell's colour as the picture shows it in the cell's middle, None for an empty cell."""
+        _, _, pixel = screenshot(self.env)
+        cells = {}
+        for r in range(GRID):
+            for c in range(GRID):
+                colour = pixel(*self.centre(r, c))
+                cells[(r, c)] = None if colour == (255, 255, 255) else colour
+        return cells
+
+    def click(self, cell, pause=0.25):
+        x, y = self.centre(*cell)
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
+        time.sleep(pause)
+
+    def move(self, source, target):
+        self.click(source)
+        self.click(target)
+
+    def save_screenshot(self, path, left, top, width, height):
+        shot_width, shot_height, pixel = screenshot(self.env)
         margin = 10
         x0, y0 = max(left - margin, 0), max(top - margin, 0)
-        write_png(os.path.join(output_dir, "real-window.png"), min(shot_width - x0, width + 2 * margin),
-                  min(shot_height - y0, height + 2 * margin), lambda x, y: pixel(x0 + x, y0 + y))
+        write_png(path, min(shot_width - x0, width + 2 * margin), min(shot_height - y0, height + 2 * margin),
+                  lambda x, y: pixel(x0 + x, y0 + y))
 
-        run(["xdotool", "key", "alt+f"], env)
+    def exit_through_menu(self):
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("key", "alt+f")
         time.sleep(0.5)
-        run(["xdotool", "key", "x"], env)
-        game.wait(timeout=20)
-    finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
-        server.kill()
-        server.wait()
+        self.xdotool("key", "x")
+        self.game.wait(timeout=20)
+        if self.game.returncode != 0:
+            fail("the program exited with %d" % self.game.returncode)
 
-    if game.returncode != 0:
-        fail("the program exited with %d" % game.returncode)
-    with open(os.path.join(work, "orbalo.ini"), encoding="latin-1") as settings:
+    def close(self):
+        if self.game.poll() is None:
+            self.game.kill()
+            self.game.wait()
+        self.server.kill()
+        self.server.wait()
+
+    def file(self, name):
+        return os.path.join(self.work, name)
+
+
+def play_a_move(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    time.sleep(1.0)
+    cells = session.board()
+    balls = [cell for cell, colour in cells.items() if colour]
+    if len(balls) != 4:
+        fail("expected the four balls of a new game, saw %d" % len(balls))
+    # A target next to the picked ball is always reachable.
+    source, target = next(((r, c), (r + dr, c + dc)) for r, c in balls
+                          for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                          if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+    session.move(source, target)
+    time.sleep(0.7)
+    cells = session.board()
+    if cells[source] or not cells[target]:
+        fail("the ball did not move from %s to %s" % (source, target))
+    session.save_screenshot(os.path.join(output_dir, "real-window.png"), session.left, session.top,
+                            session.width, session.height)
+    session.exit_through_menu()
+
+    with open(session.file("orbalo.ini"), encoding="latin-1") as settings:
         text = settings.read()
     for section in ("[MainForm]", "[General]", "[Sounds]", "[Colors]"):
         if section not in text:
             fail("settings file lacks %s:\n%s" % (section, text))
-    size = os.path.getsize(os.path.join(work, "orbalo.dat"))
+    size = os.path.getsize(session.file("orbalo.dat"))
     if size != 24000:
         fail("high-score file has %d bytes" % size)
-    shutil.rmtree(work)
+
+
+def windows_of_five():
+    for r in range(GRID):
+        for c in range(GRID - 4):
+            yield [(r, c + i) for i in range(5)]
+
+
+def next_move(cells):
+    """In easy mode any ball may go to any empty cell: gather one colour into a row of five."""
+    best = None
+    for window in windows_of_five():
+        colours = Counter(cells[cell] for cell in window if cells[cell])
+        if len(colours) > 1:
+            continue
+        colour, count = colours.most_common(1)[0] if colours else (None, 0)
+        candidates = [colour] if colour else [c for c in set(cells.values()) if c]
+        for wanted in candidates:
+            outside = [cell for cell, c in cells.items() if c == wanted and cell not in window]
+            if outside and (best is None or count > best[0]):
+                best = (count, outside[0], next(cell for cell in window if not cells[cell]))
+    if best:
+        return best[1], best[2]
+    balls = [cell for cell, c in cells.items() if c]
+    empty = [cell for cell, c in cells.items() if not c]
+    return balls[0], empty[0]
+
+
+def play_to_a_record(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    time.sleep(1.0)
+    for _ in range(200):
+        if session.window_shown("^New Record$"):
+            break
+        cells = session.board()
+        if not any(not c for c in cells.values()):
+            time.sleep(0.5)
+            continue
+        session.move(*next_move(cells))
+    else:
+        fail("the game did not end in a record")
+    record = session.find_window("^New Record$")
+    session.xdotool("windowfocus", "--sync", record)
+    session.xdotool("type", "--delay", "30", "Tess Tester")
+    session.xdotool("key", "Return")
+    scores = session.find_window("^High Scores$")
+    time.sleep(0.7)
+    session.save_screenshot(os.path.join(output_dir, "high-scores.png"), *session.geometry(scores))
+    session.xdotool("windowfocus", "--sync", scores)
+    session.xdotool("key", "Return")
+    time.sleep(0.7)
+    if session.window_shown("^High Scores$"):
+        fail("the high-score dialog did not close with Enter")
+    session.exit_through_menu()
+
+    with open(session.file("orbalo.dat"), "rb") as table:
+        data = table.read()
+    # Easy mode, 7 colours, 9 x 9, rank 1.
+    slot = (((1 * 5 + (7 - 5)) * 8 + (9 - 9)) * 10 + 0) * 30
+    length = data[slot]
+    name = data[slot + 1:slot + 1 + length].decode("latin-1")
+    score = struct.unpack("<i", data[slot + 26:slot + 30])[0]
+    if name != "Tess Tester" or score < 10:
+        fail("rank 1 holds %r with %d" % (name, score))
+
+
+SCENARIOS = {
+    "move": (play_a_move, None),
+    "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
+}
+
+
+def main():
+    if len(sys.argv) != 5 or sys.argv[1] not in SCENARIOS:
+        print(__doc__)
+        return 2
+    scenario, executable, runtime_dir, output_dir = sys.argv[1:]
+    if not shutil.which("Xvfb") or not shutil.which("xdotool") or not shutil.which("xwd"):
+        print("Xvfb, xdotool or xwd missing: skipped")
+        return SKIP
+    play, settings_text = SCENARIOS[scenario]
+    os.makedirs(output_dir, exist_ok=True)
+    session = Session(executable, runtime_dir, settings_text)
+    try:
+        play(session, output_dir)
+    finally:
+        session.close()
+    shutil.rmtree(session.work)
     return 0
 
 
