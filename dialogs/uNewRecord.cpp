@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 
 namespace orbalo {
 
@@ -32,6 +34,9 @@ TfmNewRecord::TfmNewRecord(QWidget* owner)
 
   edName->setObjectName(QStringLiteral("edName"));
   edName->setMaxLength(MaxNameLength);
+  // The table keeps names in an 8-bit code page; other letters would be stored as question marks.
+  edName->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{20}-\\x{ff}]*")), edName));
   edName->setGeometry(8, 35, 206, 21);
   connect(edName, &QLineEdit::textChanged, this, &TfmNewRecord::edNameChange);
 

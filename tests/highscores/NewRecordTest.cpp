@@ -26,6 +26,11 @@ class TModalGuard {
   QTimer Timer_;
 };
 
+// Types the text key by key; unlike QTest::keyClicks it can type letters beyond ASCII.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar letter : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(letter), {});
+}
+
 }  // namespace
 
 class TfmNewRecordTest : public QObject {
@@ -49,6 +54,8 @@ class TfmNewRecordTest : public QObject {
         << "" << "abcdefghijklmnopqrstuvwxy" << 0 << "abcdefghijklmnopqrstuvwxy" << true;
     QTest::newRow("26th character cannot be typed")
         << "" << "abcdefghijklmnopqrstuvwxyz" << 0 << "abcdefghijklmnopqrstuvwxy" << true;
+    QTest::newRow("letters outside the code page cannot be typed")
+        << "" << "Zo\u00eb\u65e5" << 0 << "Zo\u00eb" << true;
   }
 
   void okNeedsSomeText() {
@@ -61,7 +68,7 @@ class TfmNewRecordTest : public QObject {
     TfmNewRecord dialog(nullptr);
     dialog.edName->setText(prefill);
     dialog.show();
-    QTest::keyClicks(dialog.edName, typed);
+    Type(dialog.edName, typed);
     for (int i = 0; i < backspaces; ++i) QTest::keyClick(dialog.edName, Qt::Key_Backspace);
 
     QCOMPARE(dialog.edName->text(), text);
