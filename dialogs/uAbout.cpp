@@ -1,9 +1,12 @@
 // Lays out the About dialog, opens the web site from its link and watches the "Ok" button for the hidden trigger.
 #include "uAbout.h"
 
+#include "DialogLayout.h"
+
 #include "WebSite.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -24,13 +27,6 @@ const char* const OkText = "Ok";
 
 constexpr int ClientWidth = 354;
 constexpr int ClientHeight = 201;
-
-template <class T>
-T* Named(T* widget, const char* name, QRect geometry) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
 
 QFont TitleFont(int pixelSize) {
   QFont font(QStringLiteral("Arial"));
@@ -116,6 +112,15 @@ void TfmAbout::Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers sh
 }
 
 void TfmAbout::RzURLLabel1Click() { OpenWebSite(this, WebSite_); }
+
+void TfmAbout::keyPressEvent(QKeyEvent* event) {
+  // The dialog has no cancel button, so Esc has nothing to press.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
 
 void ShowAbout(QWidget* owner, bool& hackMode, const std::string& webSite) {
   TfmAbout form(owner, hackMode, webSite);

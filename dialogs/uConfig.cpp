@@ -1,6 +1,8 @@
 // Builds the configuration dialog and keeps its labels and colour strip in step with the player's edits.
 #include "uConfig.h"
 
+#include "DialogLayout.h"
+
 #include "DrawGrid.h"
 #include "HelpViewer.h"
 #include "uCommon.h"
@@ -43,13 +45,6 @@ const char* const TrackBarStyle =
     " border: 1px solid #808080; border-right-color: #ffffff; border-bottom-color: #ffffff; }"
     "QSlider::handle:horizontal { width: 11px; margin: -9px 0; border: 1px solid #404040; border-radius: 3px;"
     " background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #ffffff, stop:0.45 #9ab4e0, stop:1 #3c5a96); }";
-
-template <class T>
-T* Named(T* widget, const char* name, QRect geometry) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
 
 QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int minimum, int maximum) {
   auto* bar = Named(new QSlider(Qt::Horizontal, parent), name, geometry);

@@ -1,6 +1,8 @@
 // Lays out the change-of-configuration warning and decides when it has to be shown.
 #include "uConfirm.h"
 
+#include "DialogLayout.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -18,13 +20,6 @@ const char* const WarningText =
 const char* const DontShowText = "Don't show this warning again";
 const char* const OkText = "Ok";
 const char* const CancelText = "Cancel";
-
-template <class T>
-T* Named(T* widget, const char* name, QRect geometry) {
-  widget->setObjectName(QLatin1String(name));
-  widget->setGeometry(geometry);
-  return widget;
-}
 
 }  // namespace
 

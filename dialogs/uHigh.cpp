@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -87,6 +88,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   pan->setPalette(titleColours);
   QFont titleFont = pan->font();
   titleFont.setBold(true);
+  titleFont.setPixelSize(13);
   pan->setFont(titleFont);
 
   List->setObjectName(QStringLiteral("List"));
@@ -127,6 +129,15 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   List->setFocus();
 }
 
+void TfmHigh::FitTitle() {
+  // The longest title, in easy mode, is wider than the dialog in many fonts: shrink it rather than clip it.
+  QFont font = pan->font();
+  const int room = pan->contentsRect().width() - 6;
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(pan->text()) > room)
+    font.setPixelSize(font.pixelSize() - 1);
+  pan->setFont(font);
+}
+
 void TfmHigh::FormCreate() {
   Dragging_ = false;
   const std::int32_t colors = Settings_.ColorCount;
@@ -134,6 +145,7 @@ void TfmHigh::FormCreate() {
   QString title = TitleFormat.arg(colors).arg(grid);
   if (Settings_.EasyMode) title += EasySuffix;
   pan->setText(title);
+  FitTitle();
   ModeIndex_ = Settings_.ModeIndex();
 
   for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {

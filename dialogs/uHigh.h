@@ -47,6 +47,7 @@ class TfmHigh : public QDialog {
 
  private:
   void FormCreate();
+  void FitTitle();
 
   const TGameSettings& Settings_;
   THighScoreTable& Table_;

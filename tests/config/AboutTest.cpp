@@ -139,6 +139,9 @@ class TAboutTest : public QObject {
     });
     script.Expect<TfmAbout>([&](TfmAbout& form) {
       seen << form.laVersion->text();
+      // No cancel button: Esc has nothing to press and the dialog stays.
+      QTest::keyClick(&form, Qt::Key_Escape);
+      QVERIFY(form.isVisible());
       QTest::keyClick(&form, Qt::Key_Return);
     });
     ShowAbout(nullptr, hackMode, WebSite);

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -182,6 +183,7 @@ class TfmHighTest : public QObject {
 
     QTest::newRow("normal mode") << false << 9 << 16 << "High Scores for 9 colors - 16 x 16 Grid";
     QTest::newRow("easy mode") << true << 7 << 9 << "High Scores for 7 colors - 9 x 9 Grid (Easy mode)";
+    QTest::newRow("the longest title") << true << 9 << 16 << "High Scores for 9 colors - 16 x 16 Grid (Easy mode)";
   }
 
   void title() {
@@ -198,6 +200,8 @@ class TfmHighTest : public QObject {
     TfmHigh dialog(nullptr, settings, table);
 
     QCOMPARE(dialog.pan->text(), title);
+    // The whole title is seen, not clipped at the panel's edges.
+    QVERIFY(QFontMetrics(dialog.pan->font()).horizontalAdvance(title) <= dialog.pan->contentsRect().width());
   }
 
   void listHasTheFocusWhenOpened() {
