@@ -2,6 +2,7 @@
 #include "uExport.h"
 
 #include "HelpViewer.h"
+#include "ModalGuard.h"
 #include "ResourceNames.h"
 #include "Submission.h"
 #include "SubmissionCheck.h"
@@ -122,23 +123,6 @@ class TfmExportQuiet final : public TfmExport {
 
  protected:
   void ShowCopied() override { ClipboardAtNotice.append(QApplication::clipboard()->text()); }
-};
-
-// Closes a modal dialog that a scripted step left open, so that a failing step cannot hang the run.
-class TModalGuard {
- public:
-  TModalGuard() {
-    Timer_.setSingleShot(true);
-    QObject::connect(&Timer_, &QTimer::timeout, [] {
-      for (int i = 0; i < 3; ++i) {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
-      }
-    });
-    Timer_.start(10000);
-  }
-
- private:
-  QTimer Timer_;
 };
 
 const std::vector<TSlot> ThreeSlots = {{1, "Ann", 1234}, {2, "Bob", 900}, {3, "Cy", 50}};

@@ -1,14 +1,16 @@
 // The high-score dialog: its rows and title, the selected rank, Clear and its question, and dragging the frame.
 #include "uHigh.h"
 
+#include "ModalGuard.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -36,23 +38,6 @@ class TfmHighAnswering final : public TfmHigh {
 
  private:
   bool Answer_;
-};
-
-// Closes a modal dialog that a scripted step left open, so that a failing step cannot hang the run.
-class TModalGuard {
- public:
-  TModalGuard() {
-    Timer_.setSingleShot(true);
-    QObject::connect(&Timer_, &QTimer::timeout, [] {
-      for (int i = 0; i < 3; ++i) {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
-      }
-    });
-    Timer_.start(10000);
-  }
-
- private:
-  QTimer Timer_;
 };
 
 // Fills ranks 1.. of one table with the scores, the names "P1", "P2", ... unless names are given.

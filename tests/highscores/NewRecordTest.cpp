@@ -1,6 +1,8 @@
 // The new-record dialog: when "Ok" can be pressed, the 25-character limit, and what AskRecordName returns.
 #include "uNewRecord.h"
 
+#include "ModalGuard.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -10,21 +12,6 @@
 
 namespace orbalo {
 namespace {
-
-// Closes a modal dialog that a scripted step left open, so that a failing step cannot hang the run.
-class TModalGuard {
- public:
-  TModalGuard() {
-    Timer_.setSingleShot(true);
-    QObject::connect(&Timer_, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
-    });
-    Timer_.start(10000);
-  }
-
- private:
-  QTimer Timer_;
-};
 
 // Types the text key by key; unlike QTest::keyClicks it can type letters beyond ASCII.
 void Type(QWidget* widget, const QString& text) {

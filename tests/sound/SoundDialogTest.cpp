@@ -1,7 +1,9 @@
 // The sound dialog on a folder of empty wave files: the file list, choosing, clearing, testing, Esc and Ok.
-#include "HelpViewer.h"
-#include "RecordingChannel.h"
 #include "uSound.h"
+
+#include "HelpViewer.h"
+#include "ModalGuard.h"
+#include "RecordingChannel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,21 +21,6 @@
 
 namespace orbalo {
 namespace {
-
-// Closes a modal dialog that a scripted step left open, so that a failing step cannot hang the run.
-class TModalGuard {
- public:
-  TModalGuard() {
-    Timer_.setSingleShot(true);
-    QObject::connect(&Timer_, &QTimer::timeout, [] {
-      if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(QDialog::Rejected);
-    });
-    Timer_.start(10000);
-  }
-
- private:
-  QTimer Timer_;
-};
 
 enum TCueRow : int { rowSource, rowDest, rowLine, rowRecord };
 
