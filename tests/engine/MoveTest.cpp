@@ -196,6 +196,38 @@ TEST_F(Move, DropsThatCompleteRunsScoreInTurnAndFreeCellsForLaterDrops) {
                                                   "RedrawBoard"}));
 }
 
+TEST_F(Move, ThatLeavesOneCellFreeLetsTheGameGoOn) {
+  SetBoard({"...412341",
+            "341234123",
+            "123412341",
+            "341234123",
+            "123412341",
+            "341234123",
+            "123412341",
+            "341234123",
+            "1234123ST"});
+  State().NextColors = {5, 6, 7};
+  ScriptDrop(0, 0);
+  ScriptDrop(0, 0);
+  ScriptDrop(0, 0);
+  ScriptColours(1, 2, 3);
+
+  Click(8, 8);
+
+  EXPECT_EQ(Picture(), (TPicture{"567412341",
+                                 "341234123",
+                                 "123412341",
+                                 "341234123",
+                                 "123412341",
+                                 "341234123",
+                                 "123412341",
+                                 "341234123",
+                                 "1234123.1"}));
+  EXPECT_EQ(State().FreeCells, 1);
+  EXPECT_EQ(Game.PlayState, psPickBall);
+  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:2", "UpdateStatus", "RedrawPreview", "RedrawBoard"}));
+}
+
 TEST_F(Move, WhoseFirstDropFillsTheLastCellEndsTheGameAfterTheRoll) {
   SetBoard({"123412341",
             "341234123",

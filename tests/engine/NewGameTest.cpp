@@ -47,6 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Configurations, NewGame,
 using NewGames = TGameFixture;
 
 TEST_F(NewGames, KeepTheTopLeftCellFree) {
+  State().SourceRow = 5;
+  State().SourceCol = 5;
   ScriptColours(1, 2, 3);
   ScriptDrop(0, 0);
   ScriptDrop(0, 0);
@@ -85,11 +87,11 @@ TEST_F(NewGames, KeepTheTopLeftCellFreeWhateverTheClockSeed) {
 }
 
 TEST_F(NewGames, AbandonTheGameInProgressWithoutARecord) {
-  SetBoard({"S23412341",
+  SetBoard({"123412341",
             "341234123",
             "123412341",
             "341234123",
-            "12341234.",
+            "1234S234.",
             "341234123",
             "123412341",
             "341234123",
