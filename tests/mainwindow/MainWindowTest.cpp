@@ -1,14 +1,22 @@
 // The main window: its size for every board, the status line, the score display, drawing, board presses,
 // the menu, and the saved window state.
+#include "HelpViewer.h"
 #include "IniFile.h"
+#include "ModalScript.h"
 #include "ProgramFiles.h"
 #include "SoundChannel.h"
+#include "uAbout.h"
+#include "uConfig.h"
+#include "uConfirm.h"
 #include "uMain.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QStatusBar>
@@ -101,6 +109,12 @@ class TMainWindowTest : public QObject {
   void SavedPlacementDecidesWhereTheWindowStarts_data();
   void SavedPlacementDecidesWhereTheWindowStarts();
   void ClosingSavesThePlacement();
+  void HelpItemsOpenTheirContexts_data();
+  void HelpItemsOpenTheirContexts();
+  void ConfigureBeforeTheFirstGameResizesAndStartsNothing();
+  void ConfigureDuringAGameAsksAndRestarts();
+  void DefaultSettingsWithoutAGameAskNothing();
+  void HiddenAboutTriggerMakesTurnsDropTwoBalls();
 };
 
 void TMainWindowTest::LayoutFitsTheBoard_data() {
@@ -412,6 +426,102 @@ void TMainWindowTest::ClosingSavesThePlacement() {
   TIniFile atExit(fixture.files.SettingsPath);
   QCOMPARE(atExit.ReadInteger("General", "Grid", 0), 9);
   QCOMPARE(atExit.ReadInteger("General", "Left", 0), 44);
+}
+
+void TMainWindowTest::HelpItemsOpenTheirContexts_data() {
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QString>("fragment");
+  QTest::newRow("contents") << "Contents1" << "context-0";
+  QTest::newRow("how to play") << "Howtoplay1" << "context-1000";
+  QTest::newRow("other programs") << "OtherprogramsbyVantrel1" << "context-3000";
+}
+
+void TMainWindowTest::HelpItemsOpenTheirContexts() {
+  QFETCH(QString, item);
+  QFETCH(QString, fragment);
+  TWindowFixture fixture;
+  fixture.window->findChild<QAction*>(item)->trigger();
+  auto* viewer = fixture.window->findChild<THelpViewer*>();
+  QVERIFY(viewer != nullptr);
+  QVERIFY(viewer->isVisible());
+  QCOMPARE(viewer->Browser()->source().fragment(), fragment);
+  QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+}
+
+void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  TModalScript script;
+  script.Expect<TfmConfig>([](TfmConfig& dialog) {
+    dialog.tbSize->setValue(12);
+    dialog.btOk->click();
+  });
+  window.Configuregame1Click();
+  QVERIFY(script.Done());
+  QCOMPARE(script.Shown(), QStringList{"orbalo::TfmConfig"});
+  QCOMPARE(window.Settings().GridSize, 12);
+  QCOMPARE(window.dgGame->size(), QSize(12 * 25 + 3, 12 * 25 + 3));
+  QCOMPARE(window.width(), 12 * 25 + 3);
+  QCOMPARE(window.Game().PlayState, psNoGame);
+  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 12 x 12"));
+}
+
+void TMainWindowTest::ConfigureDuringAGameAsksAndRestarts() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.NewGame1Click();
+  window.Game().State.Score = 50;
+  TModalScript script;
+  script.Expect<TfmConfig>([](TfmConfig& dialog) { dialog.btOk->click(); });
+  script.Expect<TfmConfirm>([](TfmConfirm& dialog) { dialog.Button1->click(); });
+  window.Configuregame1Click();
+  QVERIFY(script.Done());
+  QCOMPARE(window.Game().State.Score, 0);
+  QCOMPARE(window.Game().State.FreeCells, 81 - 4);
+  QCOMPARE(window.ldscore->Shown(), QStringLiteral("   0"));
+}
+
+void TMainWindowTest::DefaultSettingsWithoutAGameAskNothing() {
+  TWindowFixture fixture(QStringLiteral("[General]\nGrid=12\nColors=5\nMode=1\nShow Next=0\nBig=1\n"));
+  auto& window = *fixture.window;
+  QVERIFY(!window.Shownextballs1->isChecked());
+  TModalScript script;
+  window.Defaultsettings1Click();
+  QVERIFY(script.Shown().isEmpty());
+  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9"));
+  QVERIFY(window.Shownextballs1->isChecked());
+  QVERIFY(!window.dgNext->isHidden());
+  QCOMPARE(window.dgGame->width(), 9 * 37 + 3);
+  QCOMPARE(window.Game().PlayState, psNoGame);
+}
+
+void TMainWindowTest::HiddenAboutTriggerMakesTurnsDropTwoBalls() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  TModalScript script;
+  script.Expect<TfmAbout>([](TfmAbout& dialog) {
+    QTest::mousePress(dialog.Button1, Qt::RightButton, Qt::AltModifier);
+    QTest::mouseRelease(dialog.Button1, Qt::RightButton, Qt::AltModifier);
+    dialog.Button1->click();
+  });
+  window.About1Click();
+  QVERIFY(script.Done());
+  QVERIFY(window.Game().HackMode);
+
+  window.NewGame1Click();
+  const auto [row, col] = fixture.FirstBall();
+  // A neighbouring empty cell is always reachable, and four balls cannot complete a run.
+  const auto& board = window.Game().State.Board;
+  const auto isFree = [&](int r, int c) {
+    return r >= 0 && r < 9 && c >= 0 && c < 9 && board[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == 0;
+  };
+  std::pair<int, int> target{-1, -1};
+  for (const auto& [dr, dc] : {std::pair{0, 1}, std::pair{0, -1}, std::pair{1, 0}, std::pair{-1, 0}})
+    if (isFree(row + dr, col + dc)) target = {row + dr, col + dc};
+  QVERIFY(target.first >= 0);
+  window.Game().HandleCellClick(row, col);
+  window.Game().HandleCellClick(target.first, target.second);
+  QCOMPARE(window.Game().State.FreeCells, 81 - 4 - 2);
 }
 
 QTEST_MAIN(TMainWindowTest)
