@@ -7,6 +7,13 @@
 
 namespace orbalo {
 
+namespace {
+
+// N is read once by the caller for a whole walk: the walks along the board are the engine's inner loops.
+bool InSquare(std::int32_t row, std::int32_t col, std::int32_t n) { return row >= 0 && row < n && col >= 0 && col < n; }
+
+}  // namespace
+
 TGame::TGame(TGameSettings& settings, THighScoreTable& highScores, TGameHost& host, TRandom& random)
     : Settings_(settings), HighScores_(highScores), Host_(host), Random_(random) {}
 
@@ -20,10 +27,7 @@ std::int32_t TGame::C() const {
   return std::clamp(Settings_.ColorCount, MinColorCount, MaxColorCount);
 }
 
-bool TGame::IsInside(std::int32_t row, std::int32_t col) const {
-  const std::int32_t n = N();
-  return row >= 0 && row < n && col >= 0 && col < n;
-}
+bool TGame::IsInside(std::int32_t row, std::int32_t col) const { return InSquare(row, col, N()); }
 
 std::int32_t& TGame::Cell(std::int32_t row, std::int32_t col) {
   return State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
@@ -34,8 +38,9 @@ std::int32_t TGame::Cell(std::int32_t row, std::int32_t col) const {
 }
 
 std::int32_t TGame::CountRun(std::int32_t row, std::int32_t col, TStep step, std::int32_t colour) const {
+  const std::int32_t n = N();
   std::int32_t count = 0;
-  for (row += step.Row, col += step.Col; IsInside(row, col) && Cell(row, col) == colour;
+  for (row += step.Row, col += step.Col; InSquare(row, col, n) && Cell(row, col) == colour;
        row += step.Row, col += step.Col) {
     ++count;
   }
@@ -43,7 +48,8 @@ std::int32_t TGame::CountRun(std::int32_t row, std::int32_t col, TStep step, std
 }
 
 void TGame::RemoveRun(std::int32_t row, std::int32_t col, TStep step, std::int32_t colour) {
-  for (row += step.Row, col += step.Col; IsInside(row, col) && Cell(row, col) == colour;
+  const std::int32_t n = N();
+  for (row += step.Row, col += step.Col; InSquare(row, col, n) && Cell(row, col) == colour;
        row += step.Row, col += step.Col) {
     Cell(row, col) = 0;
     ++State.FreeCells;
@@ -88,14 +94,30 @@ bool TGame::CanReach() {
 }
 
 void TGame::FloodReach(std::int32_t row, std::int32_t col, TReachMap& reached) const {
-  if (!IsInside(row, col) || Cell(row, col) != 0) return;
-  bool& mark = reached[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  if (mark) return;
-  mark = true;
-  FloodReach(row - 1, col, reached);
-  FloodReach(row + 1, col, reached);
-  FloodReach(row, col - 1, reached);
-  FloodReach(row, col + 1, reached);
+  // A list of cells still to spread from instead of recursion: the same cells end up marked, and a cell is
+  // marked when it is listed, so the list never holds more than the N x N cells.
+  struct TOpenCell {
+    std::int32_t Row;
+    std::int32_t Col;
+  };
+  const std::int32_t n = N();
+  const auto mark = [&](std::int32_t r, std::int32_t c) {
+    if (!InSquare(r, c, n) || Cell(r, c) != 0) return false;
+    bool& marked = reached[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+    if (marked) return false;
+    marked = true;
+    return true;
+  };
+  std::array<TOpenCell, BoardCapacity * BoardCapacity> open;
+  std::size_t count = 0;
+  if (mark(row, col)) open[count++] = {row, col};
+  while (count > 0) {
+    const TOpenCell cell = open[--count];
+    if (mark(cell.Row - 1, cell.Col)) open[count++] = {cell.Row - 1, cell.Col};
+    if (mark(cell.Row + 1, cell.Col)) open[count++] = {cell.Row + 1, cell.Col};
+    if (mark(cell.Row, cell.Col - 1)) open[count++] = {cell.Row, cell.Col - 1};
+    if (mark(cell.Row, cell.Col + 1)) open[count++] = {cell.Row, cell.Col + 1};
+  }
 }
 
 void TGame::RollNextBalls() {
