@@ -3,7 +3,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -111,9 +110,10 @@ class TPlayer {
   TReachMap Seen_{};
 };
 
-// One iteration is one game to its end. Only the two clicks of each move are timed, so the player's search
-// stays out of the figure; the counter counts accepted moves only.
-void WholeGames(benchmark::State& state, std::int32_t gridSize, std::int32_t colorCount) {
+// Consecutive whole games as the player chose them: one new game (From.Row -1, when runs had cleared the board)
+// or the two clicks of one move per entry. The game draws from one generator with a fixed seed, so replaying the
+// clicks on a fresh game plays the very same games.
+std::vector<TMove> RecordGames(std::int32_t gridSize, std::int32_t colorCount, std::int64_t games) {
   TGameSettings settings;
   settings.GridSize = gridSize;
   settings.ColorCount = colorCount;
@@ -123,32 +123,56 @@ void WholeGames(benchmark::State& state, std::int32_t gridSize, std::int32_t col
   TGame game(settings, highScores, host, random);
   TPlayer player(game.State, gridSize);
   TSplitMix choices(GameSeed);
-  std::int64_t moves = 0;
+  std::vector<TMove> record;
   game.StartNewGame();
-  for (auto _ : state) {
-    const std::int64_t gamesBefore = host.GamesStarted;
-    std::chrono::steady_clock::duration elapsed{};
+  while (host.GamesStarted <= games) {
     TMove move;
-    while (host.GamesStarted == gamesBefore) {
-      if (!player.Choose(choices, move)) {
-        game.StartNewGame();
-        break;
-      }
-      const auto start = std::chrono::steady_clock::now();
-      game.HandleCellClick(move.From.Row, move.From.Col);
-      game.HandleCellClick(move.To.Row, move.To.Col);
-      elapsed += std::chrono::steady_clock::now() - start;
-      ++moves;
+    if (!player.Choose(choices, move)) {
+      game.StartNewGame();
+      record.push_back({{-1, -1}, {-1, -1}});
+      continue;
     }
-    state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
+    game.HandleCellClick(move.From.Row, move.From.Col);
+    game.HandleCellClick(move.To.Row, move.To.Col);
+    record.push_back(move);
   }
-  state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
-  state.counters["moves_per_game"] =
-      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+  return record;
 }
 
-BENCHMARK_CAPTURE(WholeGames, Grid9Colours7, 9, 7)->UseManualTime();
-BENCHMARK_CAPTURE(WholeGames, Grid16Colours9, 16, 9)->UseManualTime();
+// Replays recorded games, so that only the engine's own work is timed: the player searched before the clock ran.
+// The counter counts the moves the game accepted.
+void WholeGames(benchmark::State& state, std::int32_t gridSize, std::int32_t colorCount, std::int64_t games) {
+  const std::vector<TMove> record = RecordGames(gridSize, colorCount, games);
+  TGameSettings settings;
+  settings.GridSize = gridSize;
+  settings.ColorCount = colorCount;
+  THighScoreTable highScores;
+  TQuietHost host;
+  std::int64_t moves = 0;
+  std::int64_t recordedMoves = 0;
+  for (auto _ : state) {
+    TClockRandom random(GameSeed);
+    TGame game(settings, highScores, host, random);
+    game.StartNewGame();
+    for (const TMove& move : record) {
+      if (move.From.Row < 0) {
+        game.StartNewGame();
+        continue;
+      }
+      game.HandleCellClick(move.From.Row, move.From.Col);
+      game.HandleCellClick(move.To.Row, move.To.Col);
+      moves += game.PlayState == psPickBall;
+      ++recordedMoves;
+    }
+  }
+  if (moves != recordedMoves) state.SkipWithError("the replay refused moves that the recorded games made");
+  state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
+  state.counters["games"] = static_cast<double>(games);
+  state.counters["moves_per_game"] = static_cast<double>(recordedMoves) / static_cast<double>(state.iterations() * games);
+}
+
+BENCHMARK_CAPTURE(WholeGames, Grid9Colours7, 9, 7, 200);
+BENCHMARK_CAPTURE(WholeGames, Grid16Colours9, 16, 9, 60);
 
 }  // namespace
 }  // namespace orbalo
