@@ -168,7 +168,8 @@ void WholeGames(benchmark::State& state, std::int32_t gridSize, std::int32_t col
   if (moves != recordedMoves) state.SkipWithError("the replay refused moves that the recorded games made");
   state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kIsRate);
   state.counters["games"] = static_cast<double>(games);
-  state.counters["moves_per_game"] = static_cast<double>(recordedMoves) / static_cast<double>(state.iterations() * games);
+  state.counters["moves_per_game"] =
+      static_cast<double>(recordedMoves) / static_cast<double>(state.iterations() * games);
 }
 
 BENCHMARK_CAPTURE(WholeGames, Grid9Colours7, 9, 7, 200);

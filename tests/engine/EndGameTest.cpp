@@ -196,7 +196,9 @@ TEST_P(RecordTable, IsTheOneOfTheCurrentModeColourCountAndGridSize) {
 
   EXPECT_EQ(HighScores.Entry(c.Mode, c.ColorCount, c.GridSize, 1).Score, 50);
   std::int32_t entries = 0;
-  for (std::int32_t position = 0; position < HighScoreSlots; ++position) entries += !HighScores.Slot(position).IsEmpty();
+  for (std::int32_t position = 0; position < HighScoreSlots; ++position) {
+    entries += !HighScores.Slot(position).IsEmpty();
+  }
   EXPECT_EQ(entries, 1);
 }
 

@@ -108,7 +108,8 @@ void TGameFixture::ScriptNewGame() {
 }
 
 TPicture TGameFixture::NewGamePicture() const {
-  TPicture rows(static_cast<std::size_t>(Settings.GridSize), std::string(static_cast<std::size_t>(Settings.GridSize), '.'));
+  const auto n = static_cast<std::size_t>(Settings.GridSize);
+  TPicture rows(n, std::string(n, '.'));
   for (std::size_t i = 1; i <= 4; ++i) rows[i][i] = static_cast<char>('0' + i);
   return rows;
 }

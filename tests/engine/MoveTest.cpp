@@ -264,7 +264,8 @@ TEST_F(Move, WhoseFirstDropFillsTheLastCellEndsTheGameAfterTheRoll) {
                                   "123412351"}));
   EXPECT_EQ(stateAtEnd.FreeCells, 0);
   EXPECT_EQ(stateAtEnd.NextColors, (std::array<std::int32_t, 3>{2, 3, 4}));
-  EXPECT_EQ(Random.Asked, (std::vector<std::int32_t>{9, 9, 7, 7, 7, 7, 7, 7, 9, 9, 9, 9, 9, 9, 7, 7, 7, 9, 9, 7, 7, 7}));
+  EXPECT_EQ(Random.Asked,
+            (std::vector<std::int32_t>{9, 9, 7, 7, 7, 7, 7, 7, 9, 9, 9, 9, 9, 9, 7, 7, 7, 9, 9, 7, 7, 7}));
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:2", "UpdateStatus", "RedrawPreview", "RedrawBoard",
                                                   "ShowScore:   0", "RedrawPreview", "RedrawBoard",
                                                   "UpdateStatus"}));

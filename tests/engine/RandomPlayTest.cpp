@@ -75,6 +75,18 @@ void PrintTo(const TConfiguration& c, std::ostream* os) {
 
 class RandomPlay : public ::testing::TestWithParam<TConfiguration> {
  protected:
+  // The game's generator and the player's both follow from the chosen seed and the configuration.
+  void Configure(std::uint64_t seed) {
+    const TConfiguration& c = GetParam();
+    Settings.GridSize = c.GridSize;
+    Settings.ColorCount = c.ColorCount;
+    Settings.EasyMode = c.EasyMode;
+    Host.State = &Game.State;
+    const auto salt = static_cast<std::uint64_t>(c.GridSize * 100 + c.ColorCount * 10 + c.EasyMode);
+    Random = TClockRandom(Mix(seed, salt));
+    Player.seed(Mix(seed, salt + 1000));
+  }
+
   std::int32_t At(std::int32_t row, std::int32_t col) const {
     return Game.State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   }
@@ -83,8 +95,13 @@ class RandomPlay : public ::testing::TestWithParam<TConfiguration> {
     return row >= 0 && row < Settings.GridSize && col >= 0 && col < Settings.GridSize;
   }
 
-  std::int32_t Pick(std::int32_t count) { return static_cast<std::int32_t>(Player_() % static_cast<std::uint64_t>(count)); }
-  TCell Any(const std::vector<TCell>& cells) { return cells[static_cast<std::size_t>(Pick(static_cast<std::int32_t>(cells.size())))]; }
+  std::int32_t Pick(std::int32_t count) {
+    return static_cast<std::int32_t>(Player() % static_cast<std::uint64_t>(count));
+  }
+
+  TCell Any(const std::vector<TCell>& cells) {
+    return cells[static_cast<std::size_t>(Pick(static_cast<std::int32_t>(cells.size())))];
+  }
 
   ::testing::AssertionResult Invariants() const {
     std::int32_t empty = 0;
@@ -190,18 +207,9 @@ class RandomPlay : public ::testing::TestWithParam<TConfiguration> {
   TGameSettings Settings;
   THighScoreTable HighScores;
   TWatchingHost Host;
-  TClockRandom Random{1};
+  TClockRandom Random{0};
   TGame Game{Settings, HighScores, Host, Random};
-
- private:
-  std::mt19937_64 Player_;
-
- protected:
-  void Seed(std::uint64_t seed) {
-    const TConfiguration& c = GetParam();
-    Random = TClockRandom(Mix(seed, static_cast<std::uint64_t>(c.GridSize * 100 + c.ColorCount * 10 + c.EasyMode)));
-    Player_.seed(Mix(seed, 7));
-  }
+  std::mt19937_64 Player;
 };
 
 TEST_P(RandomPlay, KeepsTheBoardSoundThroughWholeGames) {
@@ -209,11 +217,7 @@ TEST_P(RandomPlay, KeepsTheBoardSoundThroughWholeGames) {
   RecordProperty("seed", std::to_string(seed));
   std::cout << "[ seed     ] ORBALO_SEED=" << seed << '\n';
   SCOPED_TRACE("replay with ORBALO_SEED=" + std::to_string(seed));
-  Settings.GridSize = GetParam().GridSize;
-  Settings.ColorCount = GetParam().ColorCount;
-  Settings.EasyMode = GetParam().EasyMode;
-  Host.State = &Game.State;
-  Seed(seed);
+  Configure(seed);
   const std::int32_t n = Settings.GridSize;
 
   Game.StartNewGame();

@@ -40,8 +40,9 @@ TEST_P(RunLength, ScoresAndEmptiesTheWholeRunFromAnyOfItsBalls) {
     for (std::int32_t i = -1; i <= expected.Length; ++i) {
       const auto [row, col] = cell(i);
       const bool end = i == -1 || i == expected.Length;
-      board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = end ? '2' : '1';
-      after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = end || expected.Points == 0 ? board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] : '.';
+      const char ball = end ? '2' : '1';
+      board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = ball;
+      after[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = end || expected.Points == 0 ? ball : '.';
     }
     SetBoard(board);
     State().Score = 0;
