@@ -1,7 +1,9 @@
 // The About dialog: the hidden trigger on "Ok" and what it does to the next turn, and the web-site link.
 #include "Game.h"
+#include "HeadlessHost.h"
 #include "HighScoreTable.h"
 #include "ModalScript.h"
+#include "ScriptedRandom.h"
 #include "uAbout.h"
 
 #include <QDesktopServices>
@@ -10,8 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
-
-#include <deque>
 
 using namespace orbalo;
 
@@ -23,38 +23,6 @@ void AltRightPress(TfmAbout& form) {
   QTest::mousePress(form.Button1, Qt::RightButton, Qt::AltModifier);
   QTest::mouseRelease(form.Button1, Qt::RightButton, Qt::AltModifier);
 }
-
-class TSilentHost final : public TGameHost {
- public:
-  void RedrawBoard() override {}
-  void RedrawPreview() override {}
-  void ShowScore(const std::string&) override {}
-  void UpdateStatus() override {}
-  void PlayCue(TSoundCue) override {}
-  std::string AskRecordName(const std::string& prefill) override { return prefill; }
-  void ShowHighScores() override {}
-};
-
-// Hands out the scripted numbers in order; past the end of the script it fails the test.
-class TScriptedRandom final : public TRandom {
- public:
-  explicit TScriptedRandom(std::initializer_list<std::int32_t> values) : Values_(values) {}
-
-  std::int32_t Random(std::int32_t n) override {
-    if (Values_.empty() || Values_.front() >= n) {
-      ++Misses;
-      return 0;
-    }
-    const std::int32_t value = Values_.front();
-    Values_.pop_front();
-    return value;
-  }
-
-  int Misses = 0;
-
- private:
-  std::deque<std::int32_t> Values_;
-};
 
 }  // namespace
 
@@ -165,7 +133,7 @@ class TAboutTest : public QObject {
     QFETCH(int, dropped);
     TGameSettings settings;
     THighScoreTable highScores;
-    TSilentHost host;
+    THeadlessHost host;
     // Drops land on (4, 4), (6, 6) and (5, 2); what is left colours the preview.
     TScriptedRandom random{4, 4, 6, 6, 5, 2, 0, 1, 2, 3, 4, 5};
     TGame game(settings, highScores, host, random);
@@ -182,7 +150,7 @@ class TAboutTest : public QObject {
 
     game.HandleCellClick(0, 0);
     game.HandleCellClick(0, 1);
-    QCOMPARE(random.Misses, 0);
+    QVERIFY(random.Faults.empty());
     QCOMPARE(game.State.Board[0][1], 1);
     QCOMPARE(game.State.Board[4][4], 2);
     QCOMPARE(game.State.Board[6][6], 3);

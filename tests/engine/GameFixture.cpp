@@ -30,6 +30,7 @@ bool SameState(const TGameState& a, const TGameState& b) {
 }
 
 void TGameFixture::TearDown() {
+  for (const std::string& fault : Random.Faults) ADD_FAILURE() << fault;
   EXPECT_EQ(Random.Unused(), 0u) << "scripted numbers that the game never drew";
 }
 

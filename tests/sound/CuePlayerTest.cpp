@@ -2,6 +2,7 @@
 #include "CuePlayer.h"
 #include "Game.h"
 #include "RecordingChannel.h"
+#include "ScriptedRandom.h"
 
 #include <QDir>
 #include <QTest>
@@ -12,25 +13,6 @@ namespace orbalo {
 namespace {
 
 const QString ProgramDir = QStringLiteral("/opt/orbalo");
-
-// Hands out the scripted numbers in turn, then zeros.
-class TScriptedRandom final : public TRandom {
- public:
-  explicit TScriptedRandom(QList<int> script) : Script_(std::move(script)) {}
-
-  std::int32_t Random(std::int32_t n) override {
-    const int value = Next_ < Script_.size() ? Script_[Next_++] : 0;
-    if (value >= n) OutOfRange = true;
-    return value;
-  }
-  bool ScriptUsed() const { return Next_ == Script_.size(); }
-
-  bool OutOfRange = false;
-
- private:
-  QList<int> Script_;
-  qsizetype Next_ = 0;
-};
 
 // The window's side of the game: cues go through the cue player; the two record dialogs leave a mark in the
 // same log as the sounds, so that their order shows.
@@ -192,7 +174,8 @@ class TCuePlayerTest : public QObject {
     TRecordingChannel channel;
     TCuePlayer player(settings, ProgramDir, channel);
     TCueHost host(player, channel.Played);
-    TScriptedRandom random(script);
+    TScriptedRandom random(TScriptedRandom::TPastScript::Zero);
+    for (const int value : script) random.Script({value});
     TGame game(settings, table, host, random);
     SetBoard(game.State, board);
     for (int i = 0; i < NextBallCount; ++i) game.State.NextColors[static_cast<std::size_t>(i)] = nextColors[i];
@@ -201,8 +184,8 @@ class TCuePlayerTest : public QObject {
     for (int i = 0; i + 1 < clicks.size(); i += 2) game.HandleCellClick(clicks[i], clicks[i + 1]);
 
     QCOMPARE(channel.Played, ExpectedLog(log));
-    QVERIFY(random.ScriptUsed());
-    QVERIFY(!random.OutOfRange);
+    QCOMPARE(random.Unused(), std::size_t{0});
+    QVERIFY(random.Faults.empty());
   }
 };
 
