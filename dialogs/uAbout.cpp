@@ -92,7 +92,9 @@ void TfmAbout::CreateControls() {
 void TfmAbout::FormCreate() { laVersion->setText(QLatin1String(VersionText)); }
 
 bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Button1 && event->type() == QEvent::MouseButtonPress) {
+  // A press soon after another arrives as a double click; it is a button going down all the same.
+  if (watched == Button1 &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     Button1MouseDown(mouse->button(), mouse->modifiers());
   } else if (watched == RzURLLabel1 && event->type() == QEvent::MouseButtonRelease) {

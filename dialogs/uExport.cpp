@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QTextDocument>
 #include <qdrawutil.h>
 #include <QIcon>
 #include <QMessageBox>
@@ -139,8 +141,21 @@ void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig
 }
 
 void TfmExport::btCopyClick() {
-  QApplication::clipboard()->setText(MailText(Memo->toPlainText()));
+  // The raw text: the plain-text view turns no-break spaces into spaces, which would change a name's code.
+  QString text = Memo->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  QApplication::clipboard()->setText(MailText(text));
   ShowCopied();
+}
+
+void TfmExport::keyPressEvent(QKeyEvent* event) {
+  // The dialog has no cancel button, so Esc has nothing to press; closing would lose the player's comments.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void TfmExport::ShowCopied() {

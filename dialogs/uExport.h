@@ -32,6 +32,7 @@ class TfmExport : public QDialog {
   QPlainTextEdit* Memo;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   // Tells the player the text is on the clipboard; modal.
   virtual void ShowCopied();
 

@@ -1,6 +1,7 @@
 // Walks a submitted mail text line by line and checks the lines between the two marker rows.
 #include "SubmissionCheck.h"
 
+#include "MailCharset.h"
 #include "Submission.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ class TLineReader {
   bool Done_ = false;
 };
 
-TCheckedLine CheckLine(std::size_t number, std::string_view text, const TCodeKey& key) {
+TCheckedLine CheckLineAsWritten(std::size_t number, std::string_view text, const TCodeKey& key) {
   TCheckedLine checked;
   checked.LineNumber = number;
   checked.Text = text;
@@ -50,6 +51,16 @@ TCheckedLine CheckLine(std::size_t number, std::string_view text, const TCodeKey
     checked.Verdict = VerifyScoreLine(*checked.Score, key) ? TLineVerdict::Valid : TLineVerdict::Invalid;
   }
   return checked;
+}
+
+// Mail programs send the text on as UTF-8 more often than not: a line that reads as UTF-8 is first checked as
+// the Latin-1 bytes the program wrote, so that its name comes out as the player typed it, then as it stands.
+TCheckedLine CheckLine(std::size_t number, std::string_view text, const TCodeKey& key) {
+  if (const auto decoded = Latin1FromUtf8(text)) {
+    TCheckedLine fromUtf8 = CheckLineAsWritten(number, *decoded, key);
+    if (fromUtf8.Verdict == TLineVerdict::Valid) return fromUtf8;
+  }
+  return CheckLineAsWritten(number, text, key);
 }
 
 }  // namespace

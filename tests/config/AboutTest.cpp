@@ -92,6 +92,18 @@ class TAboutTest : public QObject {
     QCOMPARE(form.laVersion->text(), hack ? QStringLiteral("Hack Mode") : QStringLiteral("Version 1.0"));
   }
 
+  // A right press soon after another reaches the button as a double click; it still counts.
+  void quickSecondPressWithAltCounts() {
+    bool hackMode = false;
+    TfmAbout form(nullptr, hackMode, WebSite);
+    form.show();
+    QTest::mouseClick(form.Button1, Qt::RightButton);
+    QTest::mouseDClick(form.Button1, Qt::RightButton, Qt::AltModifier);
+    QVERIFY(hackMode);
+    QCOMPARE(form.laVersion->text(), QStringLiteral("Hack Mode"));
+    QVERIFY(form.isVisible());
+  }
+
   void hackModeOutlivesTheDialog() {
     bool hackMode = false;
     TModalScript script;

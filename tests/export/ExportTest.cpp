@@ -387,6 +387,38 @@ class TfmExportTest : public QObject {
     QCOMPARE(clipboardAtNotice, WithCrLf(Lines(BuildSubmissionLines(table, TestMail, TestKey))));
   }
 
+  void copiedTextVerifiesHoweverTheMailIsEncoded_data() {
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("mailed in the 8-bit code page") << false;
+    QTest::newRow("mailed as UTF-8") << true;
+  }
+
+  // Names with letters past ASCII and a no-break space survive the clipboard and the mail program.
+  void copiedTextVerifiesHoweverTheMailIsEncoded() {
+    QFETCH(bool, utf8);
+    const std::vector<TSlot> named = {{1, "J\xF6rg Ahlstr\xF6m", 800}, {2, "Ann\xA0Lee", 700}, {3, "Zo\xEB", 20}};
+    const THighScoreTable table = Table(named);
+    TfmExportQuiet dialog(table, Maker(true));
+    dialog.btCopy->click();
+
+    const QString copied = QApplication::clipboard()->text();
+    const TSubmissionCheck check =
+        CheckSubmission((utf8 ? copied.toUtf8() : copied.toLatin1()).toStdString(), TestKey);
+    QVERIFY(check.Accepted());
+    QCOMPARE(check.Lines.size(), named.size());
+    for (std::size_t i = 0; i < named.size(); ++i) QCOMPARE(check.Lines[i].Score->Name, named[i].Name);
+  }
+
+  void escapeKeepsTheDialogAndTheComments() {
+    const THighScoreTable table = Table(ThreeSlots);
+    TfmExport dialog(nullptr, table, Maker(true));
+    dialog.show();
+    TypeAtEnd(dialog.Memo, QStringLiteral("Please keep this"));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.Memo->toPlainText().endsWith(QStringLiteral("Please keep this")));
+  }
+
   void exitCloses() {
     const THighScoreTable table = Table({});
     TfmExport dialog(nullptr, table, Maker(true));

@@ -1,6 +1,7 @@
 // Checking a whole submitted mail text: finding the block, line numbers, verdicts and acceptance.
 #include "SubmissionCheck.h"
 
+#include "MailCharset.h"
 #include "SubmissionFixture.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,24 @@ TEST_F(SubmissionCheck, WrittenTextIsAcceptedWhateverTheLineBreaksAndQuoting) {
       ASSERT_TRUE(check.Lines[i].Score);
       EXPECT_EQ(check.Lines[i].Score->Rank, TrickySlots[i].Rank);
     }
+  }
+}
+
+// What a mail program makes of the text: every Latin-1 byte as its UTF-8 character.
+std::string AsUtf8(const std::string& latin1) {
+  std::string utf8;
+  for (const char c : latin1) utf8 += EncodeUtf8(static_cast<unsigned char>(c));
+  return utf8;
+}
+
+TEST_F(SubmissionCheck, TextMailedAsUtf8IsAcceptedWithTheNamesAsWritten) {
+  const auto asWritten = CheckSubmission(JoinLines(Lines, "\r\n"), OtherKey);
+  const auto mailed = CheckSubmission(AsUtf8(JoinLines(Lines, "\r\n")), OtherKey);
+  EXPECT_TRUE(mailed.Accepted());
+  ASSERT_EQ(mailed.Lines.size(), asWritten.Lines.size());
+  for (std::size_t i = 0; i < mailed.Lines.size(); ++i) {
+    ASSERT_TRUE(mailed.Lines[i].Score && asWritten.Lines[i].Score);
+    EXPECT_EQ(mailed.Lines[i].Score->Name, asWritten.Lines[i].Score->Name);
   }
 }
 

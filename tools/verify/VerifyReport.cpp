@@ -1,9 +1,12 @@
 // Prints what the verifier found: a verdict for every score line, then one summary line.
 #include "VerifyReport.h"
 
+#include "MailCharset.h"
 #include "Submission.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace orbalo {
 
@@ -31,18 +34,26 @@ void WriteLine(const TCheckedLine& line, std::ostream& out) {
 
 std::string QuotedText(std::string_view text, std::size_t limit) {
   static constexpr std::string_view Digits = "0123456789ABCDEF";
+  const std::string_view shown = text.substr(0, limit);
+  // Text that is not UTF-8 is taken as the Latin-1 bytes the program writes names in.
+  std::vector<std::uint32_t> codePoints;
+  if (const auto decoded = DecodeUtf8(shown)) {
+    codePoints = *decoded;
+  } else {
+    for (const char c : shown) codePoints.push_back(static_cast<unsigned char>(c));
+  }
   std::string result = "\"";
-  for (const char c : text.substr(0, limit)) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (const std::uint32_t c : codePoints) {
     if (c == '"' || c == '\\') {
       result += '\\';
-      result += c;
-    } else if (byte < 0x20 || byte == 0x7F) {
+      result += static_cast<char>(c);
+    } else if (c < 0x20 || (c >= 0x7F && c < 0xA0)) {
+      // C0 and C1 controls, 8-bit escape sequences among them, never reach the terminal.
       result += "\\x";
-      result += Digits[static_cast<std::size_t>(byte >> 4U)];
-      result += Digits[static_cast<std::size_t>(byte & 0x0FU)];
+      result += Digits[static_cast<std::size_t>(c >> 4U)];
+      result += Digits[static_cast<std::size_t>(c & 0x0FU)];
     } else {
-      result += c;
+      result += EncodeUtf8(c);
     }
   }
   result += '"';

@@ -13,7 +13,7 @@ inline constexpr int ExitAccepted = 0;
 inline constexpr int ExitRejected = 1;
 inline constexpr int ExitUsage = 2;
 
-// Quoted, with control characters, quotes and backslashes escaped and anything past limit bytes cut,
+// Quoted, with C0 and C1 control characters, quotes and backslashes escaped and anything past limit bytes cut,
 // so that no submitted text can disturb the collector's terminal.
 std::string QuotedText(std::string_view text, std::size_t limit);
 
