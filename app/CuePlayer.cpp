@@ -4,6 +4,7 @@
 #include "SoundChannel.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace orbalo {
 
@@ -20,7 +21,15 @@ std::optional<QString> CuePath(const TGameSettings& settings, const QString& pro
   if (!settings.UseSounds) return std::nullopt;
   const QString name = QString::fromLatin1(settings.SoundFile(cue));
   if (name.isEmpty() || !IsBareFileName(name)) return std::nullopt;
-  return QDir(programDir).filePath(name);
+  const QDir folder(programDir);
+  // The sound list matches names without regard to case, as the program's home system does; a name that
+  // differs from the file only in case must play that file on a system whose file names keep case.
+  if (!QFileInfo::exists(folder.filePath(name))) {
+    for (const QString& entry : folder.entryList(QDir::Files)) {
+      if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
+    }
+  }
+  return folder.filePath(name);
 }
 
 TCuePlayer::TCuePlayer(const TGameSettings& settings, QString programDir, TSoundChannel& channel)

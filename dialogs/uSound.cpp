@@ -103,6 +103,13 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const QString& progr
   // Connected after the first filling: choices the dialog makes itself are not the player's.
   connect(cbUseSounds, &QCheckBox::toggled, this, &TfmSound::cbUseSoundsClick);
   connect(lbName, &QListWidget::currentRowChanged, this, &TfmSound::lbNameClick);
+  // The cue list always shows the cue that a chosen file would be stored for.
+  connect(lbName, &QListWidget::itemSelectionChanged, this, [this] {
+    if (lbName->selectedItems().isEmpty() && lbName->currentItem() != nullptr) {
+      const QSignalBlocker blocker(lbName);
+      lbName->currentItem()->setSelected(true);
+    }
+  });
   connect(lbWavs, &QListWidget::itemSelectionChanged, this, &TfmSound::lbWavsClick);
   connect(lbWavs, &QListWidget::itemClicked, this, &TfmSound::lbWavsClick);
   connect(edWav, &QLineEdit::textChanged, this, &TfmSound::edWavChange);
@@ -168,7 +175,14 @@ void TfmSound::lbNameClick() {
 
 void TfmSound::lbWavsClick() {
   const QListWidgetItem* item = SelectedWav();
-  edWav->setText(item != nullptr ? item->text() : QString());
+  if (item == nullptr) {
+    // A click on the list's empty part, or a Ctrl+click on the chosen file, would empty the selection and
+    // store no sound without a word; only "Clear sound" clears a cue.
+    const QList<QListWidgetItem*> shown = lbWavs->findItems(edWav->text(), Qt::MatchFixedString);
+    if (!edWav->text().isEmpty() && !shown.isEmpty()) SelectWav(shown.first());
+    return;
+  }
+  edWav->setText(item->text());
   if (const auto cue = SelectedCue()) Settings_.SoundFile(*cue) = edWav->text().toLatin1().toStdString();
 }
 

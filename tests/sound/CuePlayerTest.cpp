@@ -5,6 +5,8 @@
 #include "ScriptedRandom.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -111,6 +113,29 @@ class TCuePlayerTest : public QObject {
 
     QCOMPARE(CuePath(settings, ProgramDir, scLine).value_or(QString()), path);
     QCOMPARE(channel.Played, path.isEmpty() ? QStringList() : QStringList{path});
+  }
+
+  // A stored name that differs from the file in the program's folder only in case plays that file.
+  void nameMatchesTheFileWhateverItsCase_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("played");
+    QTest::newRow("spelt as on disk") << QByteArray("line.wav") << "line.wav";
+    QTest::newRow("upper case") << QByteArray("LINE.WAV") << "line.wav";
+    QTest::newRow("mixed case, file in mixed case") << QByteArray("bell.wav") << "Bell.WAV";
+    QTest::newRow("no such file") << QByteArray("gone.wav") << "gone.wav";
+  }
+
+  void nameMatchesTheFileWhateverItsCase() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, played);
+    QTemporaryDir folder;
+    for (const char* name : {"line.wav", "Bell.WAV"}) {
+      QVERIFY(QFile(folder.filePath(QLatin1String(name))).open(QIODevice::WriteOnly));
+    }
+
+    TGameSettings settings;
+    settings.SoundFile(scLine) = stored.toStdString();
+    QCOMPARE(CuePath(settings, folder.path(), scLine), std::optional<QString>(folder.filePath(played)));
   }
 
   void eachCuePlaysItsOwnFile() {

@@ -188,6 +188,34 @@ class TfmSoundTest : public QObject {
     QCOMPARE(SelectedText(reopened->lbWavs), QString());
   }
 
+  void strayClicks_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("onEmptyPart");
+    QTest::newRow("file list, empty part") << "lbWavs" << true;
+    QTest::newRow("file list, Ctrl+click on the chosen file") << "lbWavs" << false;
+    QTest::newRow("cue list, empty part") << "lbName" << true;
+    QTest::newRow("cue list, Ctrl+click on the chosen cue") << "lbName" << false;
+  }
+
+  // Neither list can be emptied by a click: a cue's sound is cleared only by "Clear sound".
+  void strayClicks() {
+    QFETCH(QString, list);
+    QFETCH(bool, onEmptyPart);
+
+    const auto dialog = Open();
+    ClickItem(dialog->lbName, QStringLiteral("Line completed"));
+    auto* target = dialog->findChild<QListWidget*>(list);
+    const QPoint point = onEmptyPart ? QPoint(target->viewport()->width() - 3, target->viewport()->height() - 3)
+                                     : target->visualItemRect(target->selectedItems().first()).center();
+    QTest::mouseClick(target->viewport(), Qt::LeftButton, onEmptyPart ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
+                      point);
+
+    QCOMPARE(SelectedText(dialog->lbName), QStringLiteral("Line completed"));
+    QCOMPARE(SelectedText(dialog->lbWavs), QStringLiteral("line.wav"));
+    QCOMPARE(dialog->edWav->text(), QStringLiteral("line.wav"));
+    QCOMPARE(Settings_.SoundFile(scLine), std::string("line.wav"));
+  }
+
   void typingStoresNothingTestPlaysTheSelection_data() {
     QTest::addColumn<QString>("cue");
     QTest::addColumn<QByteArray>("stored");
