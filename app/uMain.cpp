@@ -178,10 +178,10 @@ void TfmOrbaloMain::FormCreate() {
   Maker_ = LoadMakerConfig(Files_.MakerPath);
   Game_.PlayState = psNoGame;
   UpdateLayout();
+  PlaceWindow();
   BigSize1->setChecked(Settings_.BigSize);
   Shownextballs1->setChecked(Settings_.ShowNext);
   dgNext->setVisible(Settings_.ShowNext);
-  PlaceWindow();
 }
 
 void TfmOrbaloMain::FormDestroy() {
@@ -258,8 +258,9 @@ void TfmOrbaloMain::VisitVantrelwebsite1Click() { OpenWebSite(this, Maker_.WebSi
 int TfmOrbaloMain::PixelsPerInch() const { return qRound(screen()->logicalDotsPerInchY()); }
 
 void TfmOrbaloMain::PlaceWindow() {
+  // The screen need not start at (0, 0): a second monitor may lie left of or above the primary one.
   const QRect desktop = screen()->geometry();
-  const QPoint centred((desktop.width() - width()) / 2, (desktop.height() - height()) / 2);
+  const QPoint centred(desktop.x() + (desktop.width() - width()) / 2, desktop.y() + (desktop.height() - height()) / 2);
   const QPoint start = Settings_.WindowLeft == -1 ? centred : QPoint(Settings_.WindowLeft, Settings_.WindowTop);
   move(start);
 
@@ -275,7 +276,7 @@ void TfmOrbaloMain::PlaceWindow() {
   if (decision.Move)
     move(decision.Left, decision.Top);
   else
-    move(std::max(centred.x(), 0), std::max(centred.y(), 0));
+    move(std::max(centred.x(), desktop.x()), std::max(centred.y(), desktop.y()));
   StartMinimised_ = decision.StartState == TStartState::Minimized;
 }
 

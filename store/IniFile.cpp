@@ -72,10 +72,13 @@ std::string TIniFile::Text() const {
   return text;
 }
 
+// Only the first section of a name counts, as with the platform's profile functions: a key that stands in a
+// later repetition of the section is neither read nor written.
 std::optional<std::size_t> TIniFile::FindEntry(std::string_view section, std::string_view key) const {
   bool inSection = false;
   for (std::size_t i = 0; i < Lines_.size(); ++i) {
     if (const auto name = IniSectionName(Lines_[i].Content)) {
+      if (inSection) break;
       inSection = EqualsNoCase(*name, section);
     } else if (inSection) {
       const auto entry = IniEntry(Lines_[i].Content);

@@ -396,8 +396,8 @@ void TMainWindowTest::SavedPlacementDecidesWhereTheWindowStarts() {
   const QRect screen = window.screen()->geometry();
   const QPoint expected = position != QPoint(-1, -1)
                               ? position
-                              : QPoint(std::max((screen.width() - window.width()) / 2, 0),
-                                       std::max((screen.height() - window.height()) / 2, 0));
+                              : QPoint(screen.x() + std::max((screen.width() - window.width()) / 2, 0),
+                                       screen.y() + std::max((screen.height() - window.height()) / 2, 0));
   QCOMPARE(window.pos(), expected);
   QCOMPARE(window.windowState().testFlag(Qt::WindowMinimized), minimised);
 }
