@@ -75,6 +75,13 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (fd.IsOpen()) ::fsync(fd.Get());
 }
 
+// For a folder that takes no new files but holds a writable file: writing that file in place is the only
+// way to keep the player's records at all.
+bool WriteInPlace(const std::filesystem::path& destination, std::string_view bytes, const TWriteBytes& writeBytes) {
+  TFileDescriptor fd(::open(destination.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  return fd.IsOpen() && WriteAll(fd.Get(), bytes, writeBytes) && ::fsync(fd.Get()) == 0 && fd.Close();
+}
+
 }  // namespace
 
 std::ptrdiff_t SystemWriteBytes(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
@@ -82,12 +89,18 @@ std::ptrdiff_t SystemWriteBytes(int fd, const char* data, std::size_t size) { re
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const TWriteBytes& writeBytes) {
   const std::filesystem::path destination = ResolveTarget(target);
+  struct stat old {};
+  const bool exists = ::stat(destination.c_str(), &old) == 0;
+  // A file the player made read-only stays as it is; renaming over it would go round that.
+  if (exists && ::access(destination.c_str(), W_OK) != 0) return false;
   std::filesystem::path temporary;
   TFileDescriptor fd(CreateTemporaryFile(destination, temporary));
-  if (!fd.IsOpen()) return false;
+  if (!fd.IsOpen()) {
+    const bool folderRefuses = errno == EACCES || errno == EPERM;
+    return folderRefuses && exists && S_ISREG(old.st_mode) && WriteInPlace(destination, bytes, writeBytes);
+  }
 
-  struct stat old {};
-  if (::stat(destination.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd.Get(), old.st_mode & 07777);
+  if (exists && S_ISREG(old.st_mode)) ::fchmod(fd.Get(), old.st_mode & 07777);
 
   const bool written = WriteAll(fd.Get(), bytes, writeBytes) && ::fsync(fd.Get()) == 0 && fd.Close();
   std::error_code error;

@@ -18,7 +18,8 @@ std::ptrdiff_t SystemWriteBytes(int fd, const char* data, std::size_t size);
 // Writes bytes to a new temporary file in target's folder, flushes it to the disk and renames it over
 // target. Returns false on any failure; the temporary file is then removed and target is left as it was.
 // A symbolic link at target is followed, so the file it points to is replaced; an existing file's
-// permission bits carry over to the new one.
+// permission bits carry over to the new one. A target that may not be written is left alone (false). When
+// the folder takes no new files but target is a writable file, target is rewritten in place instead.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          const TWriteBytes& writeBytes = SystemWriteBytes);
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace orbalo {
@@ -81,6 +82,35 @@ TEST_F(AtomicFileTest, FolderInPlaceOfTheFileFails) {
   std::filesystem::create_directory(Path);
   EXPECT_FALSE(WriteFileAtomically(Path, "new"));
   EXPECT_TRUE(std::filesystem::is_directory(Path));
+  EXPECT_EQ(Folder.Listing(), "orbalo.dat");
+}
+
+// Sets the immutable flag on a folder, so that not even root can add a file to it (the files in it stay
+// writable), and clears it again. Where the file system or the machine has no such flag, Locked() is false.
+class TImmutableFolder {
+ public:
+  explicit TImmutableFolder(const std::filesystem::path& folder) : Folder_(folder) {
+    Locked_ = std::system(("chattr +i '" + Folder_.string() + "' 2>/dev/null").c_str()) == 0;
+  }
+  ~TImmutableFolder() {
+    if (Locked_) std::system(("chattr -i '" + Folder_.string() + "'").c_str());
+  }
+  bool Locked() const { return Locked_; }
+
+ private:
+  std::filesystem::path Folder_;
+  bool Locked_ = false;
+};
+
+TEST_F(AtomicFileTest, FolderThatTakesNoNewFilesHasItsFileWrittenInPlace) {
+  WriteBytes(Path, "old bytes, longer than the new ones");
+  {
+    const TImmutableFolder folder(Folder.Path());
+    if (!folder.Locked()) GTEST_SKIP() << "no immutable flag here";
+    ASSERT_TRUE(WriteFileAtomically(Path, "new"));
+    EXPECT_FALSE(WriteFileAtomically(Folder / "absent.dat", "new"));
+  }
+  EXPECT_EQ(ReadBytes(Path), "new");
   EXPECT_EQ(Folder.Listing(), "orbalo.dat");
 }
 
