@@ -41,7 +41,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
       Channel_(channel ? std::move(channel) : std::make_unique<TSoundEffectChannel>()),
-      Cues_(std::make_unique<TCuePlayer>(Settings_, Files_.ProgramDir, *Channel_)),
+      Cues_(Settings_, Files_.ProgramDir, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   ShowError = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Orbalo"), message); };
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
@@ -63,7 +63,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
 TfmOrbaloMain::~TfmOrbaloMain() { FormDestroy(); }
 
 void TfmOrbaloMain::CreateActions() {
-  const auto action = [this](const char* name, const QString& caption, void (TfmOrbaloMain::*handler)()) {
+  const auto action = [this](const char* name, const QString& caption, auto handler) {
     auto* item = new QAction(caption, this);
     item->setObjectName(QLatin1String(name));
     connect(item, &QAction::triggered, this, handler);
@@ -88,11 +88,9 @@ void TfmOrbaloMain::CreateActions() {
   About1 = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
 
   // The three help items share one handler and pass their tag as the help context.
-  const auto helpItem = [this](const char* name, const QString& caption, int context) {
-    auto* item = new QAction(caption, this);
-    item->setObjectName(QLatin1String(name));
+  const auto helpItem = [&action, this](const char* name, const QString& caption, int context) {
+    QAction* item = action(name, caption, [this, context] { HelpClick(context); });
     item->setData(context);
-    connect(item, &QAction::triggered, this, [this, context] { HelpClick(context); });
     return item;
   };
   Contents1 = helpItem("Contents1", QStringLiteral("&Contents"), hcContents);
@@ -194,7 +192,7 @@ void TfmOrbaloMain::FormDestroy() {
 void TfmOrbaloMain::UpdateLayout() {
   const int pitch = Settings_.BigSize ? BigPitch : SmallPitch;
   dgGame->SetGrid(Settings_.GridSize, Settings_.GridSize, pitch - 1, pitch - 1);
-  StatusBase_ = QString::fromStdString(FormatStatusBase(Settings_));
+  StatusBase_ = FormatStatusBase(Settings_);
   UpdateStatus();
   // Resize now rather than at the next event, so the window is placed and measured at its new size.
   layout()->activate();
@@ -204,7 +202,7 @@ QString TfmOrbaloMain::StatusText() const { return Status->text(); }
 
 void TfmOrbaloMain::UpdateStatus() {
   Status->setText(QString::fromStdString(
-      FormatStatus(StatusBase_.toStdString(), Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
+      FormatStatus(StatusBase_, Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
 }
 
 void TfmOrbaloMain::RedrawBoard() { dgGame->update(); }
@@ -213,25 +211,24 @@ void TfmOrbaloMain::RedrawPreview() { dgNext->update(); }
 
 void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore->SetText(QString::fromStdString(text)); }
 
-void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_->PlayCue(cue); }
+void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
+
+void TfmOrbaloMain::DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big,
+                               bool selected) const {
+  canvas.fillRect(cell, Qt::white);
+  if (Game_.PlayState == psNoGame || !data || colour <= 0 || colour > PictureCount) return;
+  data->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big, selected);
+}
 
 void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const {
-  canvas.fillRect(rect, Qt::white);
-  if (Game_.PlayState == psNoGame || !data) return;
   const TGameState& state = Game_.State;
-  const std::int32_t colour = state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  if (colour <= 0 || colour > PictureCount) return;
   const bool selected = Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol;
-  data->DrawBall(canvas, rect.x(), rect.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)],
-                 Settings_.BigSize, selected);
+  DrawColour(canvas, rect, state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
+             Settings_.BigSize, selected);
 }
 
 void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const {
-  canvas.fillRect(rect, Qt::white);
-  if (Game_.PlayState == psNoGame || !data) return;
-  const std::int32_t colour = Game_.State.NextColors[static_cast<std::size_t>(col)];
-  if (colour <= 0 || colour > PictureCount) return;
-  data->DrawBall(canvas, rect.x(), rect.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], false, false);
+  DrawColour(canvas, rect, Game_.State.NextColors[static_cast<std::size_t>(col)], false, false);
 }
 
 void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 class QAction;
 class QLabel;
@@ -66,7 +67,6 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame& Game() { return Game_; }
   TGameSettings& Settings() { return Settings_; }
   THighScoreTable& HighScores() { return HighScores_; }
-  const QString& StatusBase() const { return StatusBase_; }
   QString StatusText() const;
 
   // Shows an error box; tests replace it to see what would have been reported.
@@ -109,6 +109,8 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void SaveWindowState();
   void ApplyNewConfiguration();
 
+  // Paints a cell white and the ball of a colour number on it; nothing before the first game.
+  void DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big, bool selected) const;
   void dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
   void dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const;
   void dgGameMouseDown(int col, int row);
@@ -119,11 +121,11 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TMakerConfig Maker_;
   std::unique_ptr<TRandom> Random_;
   std::unique_ptr<TSoundChannel> Channel_;
-  std::unique_ptr<TCuePlayer> Cues_;
+  TCuePlayer Cues_;
   TGame Game_;
   std::optional<Tdata> data;
   TColorOrder ColorOrderCopy{};
-  QString StatusBase_;
+  std::string StatusBase_;
   bool WindowStateSaved_ = false;
   bool StartMinimised_ = false;
 };
