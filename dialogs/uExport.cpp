@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QTextDocument>
 #include <qdrawutil.h>
@@ -121,10 +123,12 @@ void TfmExport::CreateToolbar() {
 void TfmExport::CreateMemo() {
   Memo = new QPlainTextEdit(this);
   Memo->setObjectName(QStringLiteral("Memo"));
-  // The hint picks another fixed-pitch face where Courier New is not installed, so the columns still line up.
+  // The hint picks another fixed-pitch face where Courier New is not installed; where the font system still
+  // offers a proportional one, the system's fixed face keeps the columns lined up.
   QFont font{QLatin1String(MemoFontFamily)};
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(MemoPointSize);
   Memo->setFont(font);
   Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -2,6 +2,7 @@
 // under the mouse, the help button and the keys that close it.
 #include "DrawGrid.h"
 #include "HelpViewer.h"
+#include "PictureMatch.h"
 #include "uCommon.h"
 #include "uConfig.h"
 
@@ -78,9 +79,9 @@ class TConfigDialogTest : public QObject {
     for (int col = 0; col < PictureCount; ++col) {
       const QImage cell = strip.copy(form.dgSort->CellRect(col, 0));
       const int picture = order[static_cast<std::size_t>(col)];
-      if (cell == ExpectedCell(picture, true)) {
+      if (PicturesMatch(cell, ExpectedCell(picture, true))) {
         pale.append(col);
-      } else if (cell != ExpectedCell(picture, false)) {
+      } else if (!PicturesMatch(cell, ExpectedCell(picture, false))) {
         pale.append(-1);
       }
     }
@@ -90,7 +91,7 @@ class TConfigDialogTest : public QObject {
  private slots:
   void initTestCase() {
     // Without the pictures a pale ball would look like any other.
-    QVERIFY2(ExpectedCell(3, false) != ExpectedCell(3, true), "the ball pictures are missing");
+    QVERIFY2(!PicturesMatch(ExpectedCell(3, false), ExpectedCell(3, true)), "the ball pictures are missing");
   }
 
   void opensWithTheSettings_data() {

@@ -3,12 +3,14 @@
 
 #include "HelpViewer.h"
 #include "ModalGuard.h"
+#include "PictureMatch.h"
 #include "ResourceNames.h"
 #include "Submission.h"
 #include "SubmissionCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -167,8 +169,12 @@ class TfmExportTest : public QObject {
 
     QVERIFY(!dialog.Memo->isReadOnly());
     QCOMPARE(dialog.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(dialog.Memo->font().family(), QStringLiteral("Courier New"));
-    // Whatever face stands in for Courier New, the columns of the score lines must line up.
+    // Courier New is asked for; only where the font system answers with a proportional face does the system's
+    // fixed face take its place. Whatever face stands in, the columns of the score lines must line up.
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setFixedPitch(true);
+    if (QFontInfo(courier).fixedPitch()) QCOMPARE(dialog.Memo->font().family(), QStringLiteral("Courier New"));
     const QFontMetricsF metrics(dialog.Memo->font());
     for (const QChar glyph : QStringLiteral(" -<>W0"))
       QCOMPARE(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char('i')));
@@ -202,8 +208,8 @@ class TfmExportTest : public QObject {
     QCOMPARE(button->toolTip(), hint);
     const QImage expected(picture);
     QVERIFY(!expected.isNull());
-    QCOMPARE(button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-             expected.convertToFormat(QImage::Format_ARGB32));
+    const QString difference = PictureDifference(button->icon().pixmap(expected.size()).toImage(), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   void memoText_data() {

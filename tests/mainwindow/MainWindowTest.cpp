@@ -3,6 +3,7 @@
 #include "HelpViewer.h"
 #include "IniFile.h"
 #include "ModalScript.h"
+#include "PictureMatch.h"
 #include "ProgramFiles.h"
 #include "SoundChannel.h"
 #include "uAbout.h"
@@ -211,11 +212,12 @@ void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
       if (colour == 0) continue;
       const bool picked = r == row && c == col;
       const int picture = window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)];
-      QCOMPARE(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      const QString difference = PictureDifference(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
       pale += picked ? 1 : 0;
     }
   QCOMPARE(pale, 1);
-  QVERIFY(fixture.ExpectedCell(0, false, true) != fixture.ExpectedCell(0, false, false));
+  QVERIFY(!PicturesMatch(fixture.ExpectedCell(0, false, true), fixture.ExpectedCell(0, false, false)));
 }
 
 void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
@@ -224,13 +226,17 @@ void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
   window.NewGame1Click();
   const auto [row, col] = fixture.FirstBall();
   const int colour = window.Game().State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  QCOMPARE(fixture.CellImage(row, col),
-           fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
+  QString difference = PictureDifference(
+      fixture.CellImage(row, col),
+      fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
   const QImage preview = fixture.Grab(window.dgNext);
   for (int i = 0; i < 3; ++i) {
     const int next = window.Game().State.NextColors[static_cast<std::size_t>(i)];
-    QCOMPARE(preview.copy(window.dgNext->CellRect(i, 0)),
-             fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+    difference = PictureDifference(
+        preview.copy(window.dgNext->CellRect(i, 0)),
+        fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 }
 
