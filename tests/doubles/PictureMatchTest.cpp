@@ -1,7 +1,7 @@
 // The tolerant picture comparison: it forgives the rounding of another processor and nothing more.
 #include "PictureMatch.h"
 #include "ResourceNames.h"
-#include "uCommon.h"
+#include "BallPictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -18,7 +18,7 @@ QImage BallCell(int picture, bool pale, QColor windowColour = Qt::white) {
   QImage image(SmallBallSize, SmallBallSize, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  Tdata(windowColour).DrawBall(painter, 0, 0, picture, false, pale);
+  TBallPictures(windowColour).DrawBall(painter, 0, 0, picture, false, pale);
   return image;
 }
 
