@@ -19,7 +19,7 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "realwindow"))
-import real_window_test as real_window  # noqa: E402
+import real_window_test as real_window
 
 SKIP = 77
 TOOLS = ("Xvfb", "xdotool", "xwd", "desktop-file-validate", "appstreamcli")
@@ -33,7 +33,7 @@ problems = []
 
 
 def expected_files(app_id, runtime_dir):
-    data = sorted(name for name in os.listdir(runtime_dir) if name.endswith(".wav") or name == "maker.ini")
+    data = {name for name in os.listdir(runtime_dir) if name.endswith(".wav") or name == "maker.ini"}
     return ({"bin/orbalo", "bin/orbalo-verify",
              "share/applications/%s.desktop" % app_id,
              "share/metainfo/%s.metainfo.xml" % app_id,
