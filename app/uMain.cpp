@@ -40,7 +40,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
       Channel_(channel ? std::move(channel) : std::make_unique<TSoundEffectChannel>()),
-      Cues_(Settings_, Files_.ProgramDir, *Channel_),
+      Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
   setWindowIcon(QIcon(QString::fromLatin1(ProgramIconName)));
@@ -67,20 +67,24 @@ void TfmOrbaloMain::CreateActions() {
   };
   NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
   NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  ShowHighScores1_ = action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
+  ShowHighScores1_ =
+      action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
   ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  SendHighScores1_ = action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
+  SendHighScores1_ =
+      action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
   Exit1_ = action("Exit1", QStringLiteral("E&xit"), &TfmOrbaloMain::Exit1Click);
   Configuregame1_ = action("Configuregame1", QStringLiteral("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
-  Configuresound1_ = action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
+  Configuresound1_ =
+      action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
   BigSize1_ = action("BigSize1", QStringLiteral("&Big Size"), &TfmOrbaloMain::BigSize1Click);
   BigSize1_->setCheckable(true);
-  Defaultsettings1_ = action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
+  Defaultsettings1_ =
+      action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
   Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
   Shownextballs1_->setCheckable(true);
   Shownextballs1_->setChecked(true);
-  VisitVantrelwebsite1_ =
-      action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"), &TfmOrbaloMain::VisitVantrelwebsite1Click);
+  VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"),
+                                 &TfmOrbaloMain::VisitVantrelwebsite1Click);
   About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
 
   // The three help items share one handler and pass their tag as the help context.
@@ -140,7 +144,8 @@ void TfmOrbaloMain::CreateBand() {
   dgNext_->SetGrid(NextBallCount, 1, SmallBallSize, SmallBallSize);
   dgNext_->setFixedSize(78, 29);
   dgNext_->move(94, 4);
-  dgNext_->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgNextDrawCell(canvas, col, rect); });
+  dgNext_->SetDrawCell(
+      [this](QPainter& canvas, int col, int, const QRect& rect) { dgNextDrawCell(canvas, col, rect); });
   Band_->addWidget(band);
   addToolBar(Qt::TopToolBarArea, Band_);
 }
@@ -150,7 +155,8 @@ void TfmOrbaloMain::CreateBoard() {
   dgGame_->setObjectName(QStringLiteral("dgGame"));
   dgGame_->SetDrawCell(
       [this](QPainter& canvas, int col, int row, const QRect& rect) { dgGameDrawCell(canvas, col, row, rect); });
-  connect(dgGame_, &TDrawGrid::CellPressed, this, [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
+  connect(dgGame_, &TDrawGrid::CellPressed, this,
+          [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
   setCentralWidget(dgGame_);
 }
 
@@ -198,8 +204,8 @@ void TfmOrbaloMain::UpdateLayout() {
 }
 
 void TfmOrbaloMain::UpdateStatus() {
-  Status_->setText(QString::fromStdString(
-      FormatStatus(StatusBase_, Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
+  Status_->setText(
+      QString::fromStdString(FormatStatus(StatusBase_, Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
 }
 
 void TfmOrbaloMain::RedrawBoard() { dgGame_->update(); }
@@ -214,7 +220,8 @@ void TfmOrbaloMain::DrawColour(QPainter& canvas, const QRect& cell, std::int32_t
                                bool selected) const {
   canvas.fillRect(cell, Qt::white);
   if (Game_.PlayState == psNoGame || !BallPictures_ || colour <= 0 || colour > PictureCount) return;
-  BallPictures_->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big, selected);
+  BallPictures_->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big,
+                          selected);
 }
 
 void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const {
@@ -298,6 +305,8 @@ void TfmOrbaloMain::SaveWindowState() {
 void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
   if (!Closed_) {
     Closed_ = true;
+    // An installed copy makes its folders on the first save; a failure shows as the write that fails.
+    Files_.MakeFolders();
     // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
     SaveWindowState();
     SaveFiles();

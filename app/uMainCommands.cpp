@@ -28,7 +28,7 @@ void TfmOrbaloMain::Configuregame1Click() {
   if (ConfigureGame(this, Settings_, ColorOrderCopy_, Game_.PlayState, *BallPictures_)) ApplyNewConfiguration();
 }
 
-void TfmOrbaloMain::Configuresound1Click() { ConfigureSound(this, Settings_, Files_.ProgramDir, *Channel_); }
+void TfmOrbaloMain::Configuresound1Click() { ConfigureSound(this, Settings_, Files_.Sounds, *Channel_); }
 
 void TfmOrbaloMain::Defaultsettings1Click() {
   if (!UseDefaultSettings(this, Settings_, Game_.PlayState)) return;

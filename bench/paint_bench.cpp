@@ -56,8 +56,7 @@ int main(int argc, char* argv[]) {
     settings.open(QIODevice::WriteOnly);
     settings.write("[General]\nGrid=16\nColors=9\nBig=1\n[Sounds]\nUse=0\n");
   }
-  TfmOrbaloMain window(TProgramFiles::ForExecutable(folder.filePath(QStringLiteral("orbalo"))),
-                       std::make_unique<TClockRandom>(7));
+  TfmOrbaloMain window(TProgramFiles::InFolder(folder.path()), std::make_unique<TClockRandom>(7));
   window.show();
   QApplication::processEvents();
   auto* newGame = window.findChild<QAction*>(QStringLiteral("NewGame1"));

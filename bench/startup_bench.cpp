@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     return QApplication::exec();
   }
   QTemporaryDir folder;
-  orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::ForExecutable(folder.filePath(QStringLiteral("orbalo"))));
+  orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::InFolder(folder.path()));
   window.ShowPlaced();
   return QApplication::exec();
 }

@@ -57,8 +57,8 @@ void TfmAbout::CreateControls() {
   // Raised outside, lowered inside: the outer frame holds a sunken black well for the credits.
   auto* creditPanel = Named(new QFrame(this), "RzPanel1", {16, 70, 322, 48});
   creditPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  auto* credit = Named(new QLabel(QLatin1String(CreditText), creditPanel), "laCredit",
-                       creditPanel->rect().adjusted(1, 1, -1, -1));
+  auto* credit =
+      Named(new QLabel(QLatin1String(CreditText), creditPanel), "laCredit", creditPanel->rect().adjusted(1, 1, -1, -1));
   credit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   credit->setWordWrap(true);
   credit->setAlignment(Qt::AlignCenter);

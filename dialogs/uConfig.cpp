@@ -56,7 +56,8 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int min
 
 }  // namespace
 
-TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const TBallPictures& pictures)
+TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy,
+                     const TBallPictures& pictures)
     : QDialog(owner), ColorOrderCopy_(colorOrderCopy), BallPictures_(pictures), SelectedCell_(LastCell) {
   setObjectName(QStringLiteral("fmConfig"));
   setWindowTitle(QLatin1String(CaptionText));
@@ -73,8 +74,8 @@ void TfmConfig::CreateControls() {
 
   Named(new QLabel(QLatin1String(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
   tbColors_ = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
-  laColors_ = Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors",
-                   {20, 66, 180, 18});
+  laColors_ =
+      Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors", {20, 66, 180, 18});
 
   Named(new QLabel(QLatin1String(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
   tbSize_ = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
@@ -92,11 +93,11 @@ void TfmConfig::CreateControls() {
   dgSort_->move((ClientWidth - dgSort_->width()) / 2, 172);
   // Clicking takes the focus as a grid does, but Tab passes it by.
   dgSort_->setFocusPolicy(Qt::ClickFocus);
-  dgSort_->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
+  dgSort_->SetDrawCell(
+      [this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
   dgSort_->installEventFilter(this);
-  connect(dgSort_, &TDrawGrid::CellPressed, this, [this](int col, int, Qt::MouseButton button) {
-    dgSortMouseDown(col, button);
-  });
+  connect(dgSort_, &TDrawGrid::CellPressed, this,
+          [this](int col, int, Qt::MouseButton button) { dgSortMouseDown(col, button); });
   connect(dgSort_, &TDrawGrid::PointerMoved, this, &TfmConfig::dgSortMouseMove);
   connect(dgSort_, &TDrawGrid::CellReleased, this, [this](int col, int, Qt::MouseButton) { dgSortMouseUp(col); });
 
@@ -136,7 +137,7 @@ void TfmConfig::dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) con
   // The grid leaves its cells to us; the balls stand on the window colour as on the board.
   canvas.fillRect(rect, palette().color(QPalette::Base));
   BallPictures_.DrawBall(canvas, rect.left(), rect.top(), ColorOrderCopy_[static_cast<std::size_t>(col)], false,
-                 col == SelectedCell_ && col < LastCell);
+                         col == SelectedCell_ && col < LastCell);
 }
 
 void TfmConfig::dgSortMouseDown(int col, Qt::MouseButton button) {

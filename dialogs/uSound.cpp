@@ -1,4 +1,4 @@
-// Lets the player switch the cues on or off and pick each cue's wave file from the program's folder.
+// Lets the player switch the cues on or off and pick each cue's wave file from the sound folders.
 #include "uSound.h"
 
 #include "HelpViewer.h"
@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -30,7 +31,6 @@ const QString TestCaption = QStringLiteral("Test");
 const QString ResetCaption = QStringLiteral("Clear sound");
 const QString OkCaption = QStringLiteral("Ok");
 const QString HelpCaption = QStringLiteral("Help");
-const QString WavMask = QStringLiteral("*.wav");
 
 constexpr int WavItemHeight = 18;
 constexpr int WavColumns = 2;
@@ -40,10 +40,10 @@ bool FitsCodePage(const QString& name) { return QString::fromLatin1(name.toLatin
 
 }  // namespace
 
-TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel)
+TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders& folders, TSoundChannel& channel)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Settings_(settings),
-      WavDir_(programDir),
+      Folders_(folders),
       Channel_(channel),
       cbUseSounds_(new QCheckBox(UseSoundsCaption, this)),
       FilePanel_(new QFrame(this)),
@@ -128,9 +128,8 @@ void TfmSound::FormCreate() {
 
 void TfmSound::FillWavList() {
   const QFileIconProvider icons;
-  const QStringList names = WavDir_.entryList({WavMask}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-  for (const QString& name : names) {
-    if (FitsCodePage(name)) new QListWidgetItem(icons.icon(QFileInfo(WavDir_.filePath(name))), name, lbWavs_);
+  for (const QString& name : Folders_.Names()) {
+    if (FitsCodePage(name)) new QListWidgetItem(icons.icon(QFileInfo(Folders_.PathOf(name))), name, lbWavs_);
   }
 }
 
@@ -193,7 +192,7 @@ void TfmSound::edWavChange() {
 }
 
 void TfmSound::btTestClick() {
-  if (const QListWidgetItem* item = SelectedWav()) Channel_.Play(WavDir_.filePath(item->text()));
+  if (const QListWidgetItem* item = SelectedWav()) Channel_.Play(Folders_.PathOf(item->text()));
 }
 
 void TfmSound::btResetClick() {
@@ -223,8 +222,8 @@ void TfmSound::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void ConfigureSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel) {
-  TfmSound dialog(owner, settings, programDir, channel);
+void ConfigureSound(QWidget* owner, TGameSettings& settings, const TSoundFolders& folders, TSoundChannel& channel) {
+  TfmSound dialog(owner, settings, folders, channel);
   dialog.exec();
 }
 

@@ -1,11 +1,11 @@
-// The dialog that switches the sound cues on or off and picks a wave file from the program's folder for each.
+// The dialog that switches the sound cues on or off and picks a wave file from the sound folders for each.
 #pragma once
 
 #include "GameSettings.h"
 #include "SoundCue.h"
+#include "SoundFolders.h"
 
 #include <QDialog>
-#include <QDir>
 
 #include <optional>
 
@@ -26,7 +26,7 @@ class TfmSound : public QDialog {
 
  public:
   // File choices go into settings as they are made; the on/off switch only when "Ok" is pressed.
-  TfmSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel);
+  TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders& folders, TSoundChannel& channel);
 
  protected:
   // Esc presses the first enabled of "Clear sound", "Test" and "Help"; the dialog stays open.
@@ -49,7 +49,7 @@ class TfmSound : public QDialog {
   void SelectWav(QListWidgetItem* item);
 
   TGameSettings& Settings_;
-  QDir WavDir_;
+  TSoundFolders Folders_;
   TSoundChannel& Channel_;
 
   QCheckBox* cbUseSounds_;
@@ -64,6 +64,6 @@ class TfmSound : public QDialog {
 };
 
 // Runs the dialog modally on the owner.
-void ConfigureSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel);
+void ConfigureSound(QWidget* owner, TGameSettings& settings, const TSoundFolders& folders, TSoundChannel& channel);
 
 }  // namespace orbalo

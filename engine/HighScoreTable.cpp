@@ -20,8 +20,8 @@ void THighScoreEntry::SetName(std::string_view name) {
 }
 
 bool THighScoreTable::IsConfiguration(std::int32_t mode, std::int32_t colors, std::int32_t grid) {
-  return mode >= 0 && mode <= 1 && colors >= MinColorCount && colors <= MaxColorCount &&
-         grid >= MinGridSize && grid <= MaxGridSize;
+  return mode >= 0 && mode <= 1 && colors >= MinColorCount && colors <= MaxColorCount && grid >= MinGridSize &&
+         grid <= MaxGridSize;
 }
 
 std::int32_t THighScoreTable::FlatPosition(std::int32_t mode, std::int32_t colors, std::int32_t grid,
@@ -29,13 +29,11 @@ std::int32_t THighScoreTable::FlatPosition(std::int32_t mode, std::int32_t color
   return ((mode * 5 + (colors - MinColorCount)) * 8 + (grid - MinGridSize)) * RanksPerTable + (rank - 1);
 }
 
-THighScoreEntry& THighScoreTable::Entry(std::int32_t mode, std::int32_t colors, std::int32_t grid,
-                                        std::int32_t rank) {
+THighScoreEntry& THighScoreTable::Entry(std::int32_t mode, std::int32_t colors, std::int32_t grid, std::int32_t rank) {
   assert(IsConfiguration(mode, colors, grid) && rank >= 1 && rank <= RanksPerTable);
-  return Slots_[static_cast<std::size_t>(FlatPosition(std::clamp(mode, 0, 1),
-                                                      std::clamp(colors, MinColorCount, MaxColorCount),
-                                                      std::clamp(grid, MinGridSize, MaxGridSize),
-                                                      std::clamp(rank, 1, RanksPerTable)))];
+  return Slots_[static_cast<std::size_t>(
+      FlatPosition(std::clamp(mode, 0, 1), std::clamp(colors, MinColorCount, MaxColorCount),
+                   std::clamp(grid, MinGridSize, MaxGridSize), std::clamp(rank, 1, RanksPerTable)))];
 }
 
 const THighScoreEntry& THighScoreTable::Entry(std::int32_t mode, std::int32_t colors, std::int32_t grid,

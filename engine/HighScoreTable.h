@@ -40,8 +40,8 @@ class THighScoreTable {
 
   // The best rank whose stored score is strictly below score, or 0 when it reaches none.
   std::int32_t FindRank(std::int32_t mode, std::int32_t colors, std::int32_t grid, std::int32_t score) const;
-  void InsertScore(std::int32_t mode, std::int32_t colors, std::int32_t grid, std::int32_t rank,
-                   std::string_view name, std::int32_t score);
+  void InsertScore(std::int32_t mode, std::int32_t colors, std::int32_t grid, std::int32_t rank, std::string_view name,
+                   std::int32_t score);
   // Sets the ten scores to 0; the names stay in their slots.
   void ClearTable(std::int32_t mode, std::int32_t colors, std::int32_t grid);
   // Every byte of every slot to zero, as before the file is read.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the game need, when any is missing.
+# Installs the Debian packages the build, the tests, the Debian package and the game need, when any is missing.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps python3)
+          libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps python3
+          desktop-file-utils appstream dpkg-dev file)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -82,8 +82,8 @@ TPlacementDecision DecidePlacement(const TWindowPlacement& stored, std::int32_t 
   decision.Move = stored.HasNormalPos;
   decision.Left = stored.Left;
   decision.Top = stored.Top;
-  decision.StartState =
-      stored.ShowCmd == ShowMinimized || stored.ShowCmd == ShowMinNoActive ? TStartState::Minimized : TStartState::Normal;
+  decision.StartState = stored.ShowCmd == ShowMinimized || stored.ShowCmd == ShowMinNoActive ? TStartState::Minimized
+                                                                                             : TStartState::Normal;
   return decision;
 }
 

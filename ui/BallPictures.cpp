@@ -37,10 +37,9 @@ QImage Selected(QImage image, QColor blend) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {
       const QRgb pixel = line[x];
-      line[x] = pixel == TransparentWhite
-                    ? TransparentWhite
-                    : qRgb((qRed(pixel) + blend.red()) / 2, (qGreen(pixel) + blend.green()) / 2,
-                           (qBlue(pixel) + blend.blue()) / 2);
+      line[x] = pixel == TransparentWhite ? TransparentWhite
+                                          : qRgb((qRed(pixel) + blend.red()) / 2, (qGreen(pixel) + blend.green()) / 2,
+                                                 (qBlue(pixel) + blend.blue()) / 2);
     }
   }
   return image;

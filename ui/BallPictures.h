@@ -22,8 +22,8 @@ class TBallPictures {
   // blendColour is the colour a selected ball is mixed with half and half (the window colour).
   explicit TBallPictures(QColor blendColour);
 
-  // Draws picture index (0..PictureCount - 1) with its top-left corner at (x, y). Unselected, the transparent (pure white)
-  // pixels leave the target as it was; selected, the whole square is painted, pale. Other indexes draw nothing.
+  // Draws picture index (0..PictureCount - 1) with its top-left corner at (x, y). Unselected, the transparent (pure
+  // white) pixels leave the target as it was; selected, the whole square is painted, pale. Other indexes draw nothing.
   void DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const;
 
  private:

@@ -3,9 +3,6 @@
 
 #include "SoundChannel.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace orbalo {
 
 namespace {
@@ -17,26 +14,18 @@ bool IsBareFileName(const QString& name) {
 
 }  // namespace
 
-std::optional<QString> CuePath(const TGameSettings& settings, const QString& programDir, TSoundCue cue) {
+std::optional<QString> CuePath(const TGameSettings& settings, const TSoundFolders& folders, TSoundCue cue) {
   if (!settings.UseSounds) return std::nullopt;
   const QString name = QString::fromLatin1(settings.SoundFile(cue));
   if (name.isEmpty() || !IsBareFileName(name)) return std::nullopt;
-  const QDir folder(programDir);
-  // The sound list matches names without regard to case, as the program's home system does; a name that
-  // differs from the file only in case must play that file on a system whose file names keep case.
-  if (!QFileInfo::exists(folder.filePath(name))) {
-    for (const QString& entry : folder.entryList(QDir::Files)) {
-      if (entry.compare(name, Qt::CaseInsensitive) == 0) return folder.filePath(entry);
-    }
-  }
-  return folder.filePath(name);
+  return folders.PathOf(name);
 }
 
-TCuePlayer::TCuePlayer(const TGameSettings& settings, QString programDir, TSoundChannel& channel)
-    : Settings_(settings), ProgramDir_(std::move(programDir)), Channel_(channel) {}
+TCuePlayer::TCuePlayer(const TGameSettings& settings, TSoundFolders folders, TSoundChannel& channel)
+    : Settings_(settings), Folders_(std::move(folders)), Channel_(channel) {}
 
 void TCuePlayer::PlayCue(TSoundCue cue) {
-  if (const auto path = CuePath(Settings_, ProgramDir_, cue)) Channel_.Play(*path);
+  if (const auto path = CuePath(Settings_, Folders_, cue)) Channel_.Play(*path);
 }
 
 }  // namespace orbalo

@@ -1,8 +1,9 @@
-// Plays the wave file chosen for a game event, from the program's own folder.
+// Plays the wave file chosen for a game event, from the sound folders.
 #pragma once
 
 #include "GameSettings.h"
 #include "SoundCue.h"
+#include "SoundFolders.h"
 
 #include <QString>
 
@@ -12,18 +13,18 @@ namespace orbalo {
 
 class TSoundChannel;
 
-// The file a cue plays: the program's folder joined with the cue's bare file name. Nothing when sounds are
-// off, the name is empty, or the name has a folder part (only files in the program's own folder may sound).
-std::optional<QString> CuePath(const TGameSettings& settings, const QString& programDir, TSoundCue cue);
+// The file a cue plays: the cue's bare file name found in the sound folders. Nothing when sounds are off, the
+// name is empty, or the name has a folder part (only files in the sound folders themselves may sound).
+std::optional<QString> CuePath(const TGameSettings& settings, const TSoundFolders& folders, TSoundCue cue);
 
 class TCuePlayer {
  public:
-  TCuePlayer(const TGameSettings& settings, QString programDir, TSoundChannel& channel);
+  TCuePlayer(const TGameSettings& settings, TSoundFolders folders, TSoundChannel& channel);
   void PlayCue(TSoundCue cue);
 
  private:
   const TGameSettings& Settings_;
-  QString ProgramDir_;
+  TSoundFolders Folders_;
   TSoundChannel& Channel_;
 };
 

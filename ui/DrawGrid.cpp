@@ -47,7 +47,8 @@ std::optional<TGridCell> TDrawGrid::CellAt(QPoint point) const {
 
 void TDrawGrid::PaintFrame(QPainter& painter) const {
   const QRect outer = rect().adjusted(0, 0, -1, -1);
-  const QColor shades[2][2] = {{QColor(0x80, 0x80, 0x80), Qt::white}, {QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8)}};
+  const QColor shades[2][2] = {{QColor(0x80, 0x80, 0x80), Qt::white},
+                               {QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8)}};
   for (int ring = 0; ring < FrameWidth; ++ring) {
     const QRect r = outer.adjusted(ring, ring, -ring, -ring);
     painter.setPen(shades[ring][0]);

@@ -21,9 +21,7 @@ THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBro
   resize(560, 480);
 }
 
-void THelpViewer::ShowContext(int context) {
-  Browser_->setSource(HelpContextUrl(context));
-}
+void THelpViewer::ShowContext(int context) { Browser_->setSource(HelpContextUrl(context)); }
 
 THelpViewer* ShowHelp(QWidget* owner, int context) {
   auto* viewer = owner != nullptr ? owner->findChild<THelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;

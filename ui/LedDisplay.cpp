@@ -1,7 +1,6 @@
 // Look and text handling of the LED score display.
 #include "LedDisplay.h"
 
-
 namespace orbalo {
 
 TLedDisplay::TLedDisplay(QWidget* parent) : QLCDNumber(CellCount, parent) {

@@ -1,20 +1,43 @@
-// Derives the program's file paths from the executable's path.
+// Turns the store's decision on where files lie into the paths and folders the windows use.
 #include "ProgramFiles.h"
 
 #include "FilePaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orbalo {
 
+namespace {
+
+QString QtPath(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+}  // namespace
+
+bool TProgramFiles::MakeFolders() const {
+  return MakePrivateFolders(SettingsPath.parent_path()) && MakePrivateFolders(HighScorePath.parent_path());
+}
+
 TProgramFiles TProgramFiles::ForExecutable(const QString& executablePath) {
-  const QFileInfo executable(executablePath);
-  const std::filesystem::path exe = executable.absoluteFilePath().toStdString();
+  const std::filesystem::path executable = QFileInfo(executablePath).absoluteFilePath().toStdString();
+  const TFileLocations located = LocateFiles(executable, TUserFolders::OfProcess());
   TProgramFiles files;
-  files.ProgramDir = executable.absolutePath();
-  files.SettingsPath = SettingsPathFor(exe);
-  files.HighScorePath = HighScorePathFor(exe);
-  files.MakerPath = exe.parent_path() / "maker.ini";
+  files.SettingsPath = located.SettingsPath;
+  files.HighScorePath = located.HighScorePath;
+  files.MakerPath = located.MakerPath;
+  files.StateDir = located.StateDir;
+  files.Sounds = TSoundFolders({QtPath(located.PlayerSoundDir), QtPath(located.ShippedDir)});
+  return files;
+}
+
+TProgramFiles TProgramFiles::InFolder(const QString& folder) {
+  const std::filesystem::path root = QDir(folder).absolutePath().toStdString();
+  TProgramFiles files;
+  files.SettingsPath = root / "orbalo.ini";
+  files.HighScorePath = root / "orbalo.dat";
+  files.MakerPath = root / "maker.ini";
+  files.StateDir = root;
+  files.Sounds = TSoundFolders({folder});
   return files;
 }
 

@@ -1,5 +1,8 @@
-// Where the program's files lie: all of them beside the executable.
+// Where the program's files lie, as the windows use them: beside the executable for a portable copy, in the
+// player's folders for an installed one.
 #pragma once
+
+#include "SoundFolders.h"
 
 #include <QString>
 
@@ -8,13 +11,22 @@
 namespace orbalo {
 
 struct TProgramFiles {
-  QString ProgramDir;  // the executable's folder; sounds are looked up here
   std::filesystem::path SettingsPath;
   std::filesystem::path HighScorePath;
   std::filesystem::path MakerPath;
+  // Where an unfinished game is kept from one run to the next.
+  std::filesystem::path StateDir;
+  // The player's own sound folder (installed copies only), then the shipped one.
+  TSoundFolders Sounds;
 
-  // The files named after the given executable, in its folder.
+  // Creates, readable by the player alone, the folders the saves write into that do not exist yet. True when
+  // they all exist afterwards.
+  bool MakeFolders() const;
+
+  // The files of the executable at executablePath, portable or installed as its folder says.
   static TProgramFiles ForExecutable(const QString& executablePath);
+  // A portable copy whose files all lie in folder: "orbalo.ini", "orbalo.dat", "maker.ini" and the sounds.
+  static TProgramFiles InFolder(const QString& folder);
 };
 
 }  // namespace orbalo

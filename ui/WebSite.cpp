@@ -1,4 +1,4 @@
-// Guards the web-site command: the address comes from a file beside the program, so it is checked before the shell sees it.
+// Guards the web-site command: the address comes from the maker's file, so it is checked before the desktop sees it.
 #include "WebSite.h"
 
 #include "MakerConfig.h"

@@ -87,10 +87,12 @@ class TAboutTest : public QObject {
     bool hackMode = false;
     TfmAbout form(nullptr, hackMode, WebSite);
     form.show();
-    QTest::mouseClick(Child<QPushButton>(form, "Button1"), static_cast<Qt::MouseButton>(button), static_cast<Qt::KeyboardModifiers>(keys));
+    QTest::mouseClick(Child<QPushButton>(form, "Button1"), static_cast<Qt::MouseButton>(button),
+                      static_cast<Qt::KeyboardModifiers>(keys));
     QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(hackMode, hack);
-    QCOMPARE(Child<QLabel>(form, "laVersion")->text(), hack ? QStringLiteral("Hack Mode") : QStringLiteral("Version 1.0"));
+    QCOMPARE(Child<QLabel>(form, "laVersion")->text(),
+             hack ? QStringLiteral("Hack Mode") : QStringLiteral("Version 1.0"));
   }
 
   // A right press soon after another reaches the button as a double click; it still counts.

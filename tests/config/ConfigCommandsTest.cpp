@@ -80,8 +80,10 @@ TGameSettings Edited(TGameSettings settings) {
 void Answer(TModalScript& script, TAnswer answer) {
   if (answer == NotAsked) return;
   script.Expect<TfmConfirm>([answer](TfmConfirm& form) {
-    if (answer == DeclinedForGood || answer == ConfirmedForGood) QTest::mouseClick(Child<QCheckBox>(form, "cbShow"), Qt::LeftButton);
-    QTest::mouseClick(answer == Confirmed || answer == ConfirmedForGood ? Child<QPushButton>(form, "Button1") : Child<QPushButton>(form, "Button2"),
+    if (answer == DeclinedForGood || answer == ConfirmedForGood)
+      QTest::mouseClick(Child<QCheckBox>(form, "cbShow"), Qt::LeftButton);
+    QTest::mouseClick(answer == Confirmed || answer == ConfirmedForGood ? Child<QPushButton>(form, "Button1")
+                                                                        : Child<QPushButton>(form, "Button2"),
                       Qt::LeftButton);
   });
 }

@@ -189,8 +189,10 @@ class TConfigDialogTest : public QObject {
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
-    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
-    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), releaseAt));
+    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {},
+                      PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
+    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {},
+                        PointAt(*Child<TDrawGrid>(form, "dgSort"), releaseAt));
     QCOMPARE(ToList(copy), expected);
     QCOMPARE(PaleCells(form, copy), QList<int>{});
   }
@@ -218,10 +220,13 @@ class TConfigDialogTest : public QObject {
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
-    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
-    for (const int where : movesTo) QTest::mouseMove(Child<TDrawGrid>(form, "dgSort"), PointAt(*Child<TDrawGrid>(form, "dgSort"), where));
+    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {},
+                      PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
+    for (const int where : movesTo)
+      QTest::mouseMove(Child<TDrawGrid>(form, "dgSort"), PointAt(*Child<TDrawGrid>(form, "dgSort"), where));
     QCOMPARE(PaleCells(form, copy), pale);
-    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), BelowCells));
+    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {},
+                        PointAt(*Child<TDrawGrid>(form, "dgSort"), BelowCells));
     QCOMPARE(PaleCells(form, copy), QList<int>{});
     QCOMPARE(ToList(copy), Reversed());
   }

@@ -107,7 +107,8 @@ class TConfirmTest : public QObject {
   void warningFitsItsLabel() {
     TfmConfirm form(nullptr);
     QVERIFY(Child<QLabel>(form, "Label2")->text().contains(QStringLiteral("This will  end your current game")));
-    QVERIFY(Child<QLabel>(form, "Label2")->heightForWidth(Child<QLabel>(form, "Label2")->width()) <= Child<QLabel>(form, "Label2")->height());
+    QVERIFY(Child<QLabel>(form, "Label2")->heightForWidth(Child<QLabel>(form, "Label2")->width()) <=
+            Child<QLabel>(form, "Label2")->height());
   }
 };
 

@@ -54,7 +54,8 @@ class TPictureMatchTest : public QObject {
     QVERIFY(!icon.isNull());
     bool lowAlphaSeen = false;
     for (int y = 0; y < icon.height(); ++y)
-      for (int x = 0; x < icon.width(); ++x) lowAlphaSeen |= qAlpha(icon.pixel(x, y)) > 0 && qAlpha(icon.pixel(x, y)) < LowAlpha;
+      for (int x = 0; x < icon.width(); ++x)
+        lowAlphaSeen |= qAlpha(icon.pixel(x, y)) > 0 && qAlpha(icon.pixel(x, y)) < LowAlpha;
     QVERIFY2(lowAlphaSeen, "the icon has no nearly transparent edge to try the comparison on");
   }
 
@@ -85,7 +86,8 @@ class TPictureMatchTest : public QObject {
     QTest::addColumn<QImage>("actual");
     QTest::addColumn<QImage>("expected");
     QTest::newRow("wrong ball picture") << BallCell(4, false) << BallCell(5, false);
-    QTest::newRow("wrong icon") << QImage(QString::fromLatin1(ExitIconName)) << QImage(QString::fromLatin1(HelpIconName));
+    QTest::newRow("wrong icon") << QImage(QString::fromLatin1(ExitIconName))
+                                << QImage(QString::fromLatin1(HelpIconName));
     QTest::newRow("wrong colour: red and blue swapped") << BallCell(5, false).rgbSwapped() << BallCell(5, false);
     QTest::newRow("missing pale mix") << BallCell(5, false) << BallCell(5, true);
     QTest::newRow("pale mixed with a window colour 8 levels off")

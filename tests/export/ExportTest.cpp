@@ -92,7 +92,9 @@ QStringList Lines(const std::vector<std::string>& lines) {
 }
 
 // The memo's lines; the break after the last line of the built text leaves an empty block behind it.
-QStringList MemoLines(const TfmExport& dialog) { return Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().split(QLatin1Char('\n')); }
+QStringList MemoLines(const TfmExport& dialog) {
+  return Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().split(QLatin1Char('\n'));
+}
 
 // The lines strictly between the START and the END marker.
 QStringList Block(const QStringList& lines) {
@@ -156,7 +158,8 @@ class TfmExportTest : public QObject {
 
     QCOMPARE(Child<QToolBar>(dialog, "RzToolbar1")->geometry(), QRect(0, 0, 533, 31));
     QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->geometry(), QRect(0, 31, 533, 406 - 31));
-    const QList<QWidget*> toolbarOrder{Child<QToolButton>(dialog, "btCopy"), Child<QWidget>(dialog, "RzSpacer"), Child<QToolButton>(dialog, "btHelp"), Child<QToolButton>(dialog, "btExit")};
+    const QList<QWidget*> toolbarOrder{Child<QToolButton>(dialog, "btCopy"), Child<QWidget>(dialog, "RzSpacer"),
+                                       Child<QToolButton>(dialog, "btHelp"), Child<QToolButton>(dialog, "btExit")};
     for (qsizetype i = 0; i < toolbarOrder.size(); ++i) {
       QWidget* item = toolbarOrder[i];
       QCOMPARE(item->parentWidget(), Child<QToolBar>(dialog, "RzToolbar1"));
@@ -165,8 +168,10 @@ class TfmExportTest : public QObject {
       if (i > 0)
         QVERIFY2(toolbarOrder[i - 1]->geometry().right() < item->geometry().left(), qPrintable(item->objectName()));
     }
-    QVERIFY(Child<QToolButton>(dialog, "btHelp")->geometry().left() - Child<QToolButton>(dialog, "btCopy")->geometry().right() >
-            Child<QToolButton>(dialog, "btExit")->geometry().left() - Child<QToolButton>(dialog, "btHelp")->geometry().right());
+    QVERIFY(Child<QToolButton>(dialog, "btHelp")->geometry().left() -
+                Child<QToolButton>(dialog, "btCopy")->geometry().right() >
+            Child<QToolButton>(dialog, "btExit")->geometry().left() -
+                Child<QToolButton>(dialog, "btHelp")->geometry().right());
 
     QVERIFY(!Child<QPlainTextEdit>(dialog, "Memo")->isReadOnly());
     QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
@@ -175,7 +180,8 @@ class TfmExportTest : public QObject {
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     courier.setFixedPitch(true);
-    if (QFontInfo(courier).fixedPitch()) QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->font().family(), QStringLiteral("Courier New"));
+    if (QFontInfo(courier).fixedPitch())
+      QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->font().family(), QStringLiteral("Courier New"));
     const QFontMetricsF metrics(Child<QPlainTextEdit>(dialog, "Memo")->font());
     for (const QChar glyph : QStringLiteral(" -<>W0"))
       QCOMPARE(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char('i')));
@@ -253,7 +259,8 @@ class TfmExportTest : public QObject {
           QRegularExpression(QStringLiteral("^[0-9A-F]{16}$")).match(block[i].mid(blockStarts[i].size())).hasMatch(),
           qPrintable(block[i]));
     }
-    const TSubmissionCheck check = CheckSubmission(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().toLatin1().toStdString(), TestKey);
+    const TSubmissionCheck check =
+        CheckSubmission(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().toLatin1().toStdString(), TestKey);
     QVERIFY(check.Accepted());
     QCOMPARE(check.Lines.size(), entries.size());
   }

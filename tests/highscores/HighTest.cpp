@@ -187,7 +187,8 @@ class TfmHighTest : public QObject {
 
     QCOMPARE(Child<QLabel>(dialog, "pan")->text(), title);
     // The whole title is seen, not clipped at the panel's edges.
-    QVERIFY(QFontMetrics(Child<QLabel>(dialog, "pan")->font()).horizontalAdvance(title) <= Child<QLabel>(dialog, "pan")->contentsRect().width());
+    QVERIFY(QFontMetrics(Child<QLabel>(dialog, "pan")->font()).horizontalAdvance(title) <=
+            Child<QLabel>(dialog, "pan")->contentsRect().width());
   }
 
   void listHasTheFocusWhenOpened() {
@@ -243,7 +244,8 @@ class TfmHighTest : public QObject {
 
     settings.EasyMode = false;
     TfmHigh reopened(nullptr, settings, table);
-    QCOMPARE(Column(Child<QTreeWidget>(reopened, "List"), 0).first(), confirmed ? QStringLiteral(" ") : QStringLiteral("1"));
+    QCOMPARE(Column(Child<QTreeWidget>(reopened, "List"), 0).first(),
+             confirmed ? QStringLiteral(" ") : QStringLiteral("1"));
   }
 
   void confirmationBox_data() {

@@ -40,10 +40,7 @@ QString StatusText(const QWidget& window) { return Child<QLabel>(window, "Status
 // A main window whose files live in a temporary folder and whose generator is seeded.
 struct TWindowFixture {
   explicit TWindowFixture(const QString& settingsText = {}) {
-    files.ProgramDir = folder.path();
-    files.SettingsPath = (folder.path() + QStringLiteral("/orbalo.ini")).toStdString();
-    files.HighScorePath = (folder.path() + QStringLiteral("/orbalo.dat")).toStdString();
-    files.MakerPath = (folder.path() + QStringLiteral("/maker.ini")).toStdString();
+    files = TProgramFiles::InFolder(folder.path());
     if (!settingsText.isEmpty()) {
       QFile file(QString::fromStdString(files.SettingsPath.string()));
       file.open(QIODevice::WriteOnly);
@@ -56,9 +53,7 @@ struct TWindowFixture {
   QImage Grab(QWidget* widget) const { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   // A board cell as painted.
-  QImage CellImage(int row, int col) const {
-    return Grab(Board(*window)).copy(Board(*window)->CellRect(col, row));
-  }
+  QImage CellImage(int row, int col) const { return Grab(Board(*window)).copy(Board(*window)->CellRect(col, row)); }
 
   // A cell painted as expected: white, then the ball as the picture list draws it.
   QImage ExpectedCell(int picture, bool big, bool selected) const {

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <string>
+#include <utility>
 
 namespace orbalo {
 namespace {
@@ -67,10 +68,10 @@ class TCuePlayerTest : public QObject {
     settings.UseSounds = useSounds;
     settings.SoundFile(scLine) = name.toStdString();
     TRecordingChannel channel;
-    TCuePlayer player(settings, ProgramDir, channel);
+    TCuePlayer player(settings, TSoundFolders({ProgramDir}), channel);
     player.PlayCue(scLine);
 
-    QCOMPARE(CuePath(settings, ProgramDir, scLine).value_or(QString()), path);
+    QCOMPARE(CuePath(settings, TSoundFolders({ProgramDir}), scLine).value_or(QString()), path);
     QCOMPARE(channel.Played, path.isEmpty() ? QStringList() : QStringList{path});
   }
 
@@ -94,14 +95,56 @@ class TCuePlayerTest : public QObject {
 
     TGameSettings settings;
     settings.SoundFile(scLine) = stored.toStdString();
-    QCOMPARE(CuePath(settings, folder.path(), scLine), std::optional<QString>(folder.filePath(played)));
+    QCOMPARE(CuePath(settings, TSoundFolders({folder.path()}), scLine),
+             std::optional<QString>(folder.filePath(played)));
+  }
+
+  // The player's own folder and the shipped one: each name once, the player's file before the shipped one.
+  void playersFolderComesFirst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("in both folders") << "line.wav"
+                                     << "player"
+                                     << "line.wav";
+    QTest::newRow("in both, asked in another case") << "LINE.WAV"
+                                                    << "player"
+                                                    << "line.wav";
+    QTest::newRow("only the player's") << "mine.wav"
+                                       << "player"
+                                       << "Mine.wav";
+    QTest::newRow("only shipped") << "source.wav"
+                                  << "shipped"
+                                  << "source.wav";
+    QTest::newRow("nowhere: as named, in the shipped folder") << "gone.wav"
+                                                              << "shipped"
+                                                              << "gone.wav";
+  }
+
+  void playersFolderComesFirst() {
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QTemporaryDir player;
+    QTemporaryDir shipped;
+    for (const auto& [dir, files] : {std::pair{&player, QStringList{"line.wav", "Mine.wav", "notes.txt"}},
+                                     std::pair{&shipped, QStringList{"LINE.wav", "source.wav", "dest.wav"}}}) {
+      for (const QString& entry : files) QVERIFY(QFile(dir->filePath(entry)).open(QIODevice::WriteOnly));
+    }
+    const TSoundFolders folders({player.path(), shipped.path()});
+
+    QCOMPARE(folders.Names(), (QStringList{"dest.wav", "line.wav", "Mine.wav", "source.wav"}));
+    QCOMPARE(folders.PathOf(name), (folder == "player" ? player : shipped).filePath(file));
+    // A portable copy has no folder of the player's: the empty entry is passed over.
+    QCOMPARE(TSoundFolders({QString(), shipped.path()}).PathOf(QStringLiteral("line.wav")),
+             shipped.filePath(QStringLiteral("LINE.wav")));
   }
 
   void eachCuePlaysItsOwnFile() {
     TGameSettings settings;
     settings.SoundFile(scDest) = "move.wav";
     TRecordingChannel channel;
-    TCuePlayer player(settings, ProgramDir, channel);
+    TCuePlayer player(settings, TSoundFolders({ProgramDir}), channel);
     for (const TSoundCue cue : {scRecord, scLine, scDest, scSource}) player.PlayCue(cue);
 
     QCOMPARE(channel.Played, ExpectedLog({"record.wav", "line.wav", "move.wav", "source.wav"}));
@@ -156,7 +199,7 @@ class TCuePlayerTest : public QObject {
     if (silentCue != 0) settings.SoundFile(static_cast<TSoundCue>(silentCue)).clear();
     THighScoreTable table;
     TRecordingChannel channel;
-    TCuePlayer player(settings, ProgramDir, channel);
+    TCuePlayer player(settings, TSoundFolders({ProgramDir}), channel);
     // Cues go through the cue player, as in the window; the two record dialogs leave a mark in the same log as
     // the sounds, so that their order shows.
     TRecordingHost host;

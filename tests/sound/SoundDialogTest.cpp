@@ -66,7 +66,8 @@ class TfmSoundTest : public QObject {
   // Only names the settings file can hold are offered.
   void listsTheWaveFilesSortedIgnoringCase() {
     const auto dialog = Open();
-    QCOMPARE(Texts(Child<QListWidget>(*dialog, "lbWavs")), (QStringList{"Bell.WAV", "dest.wav", "line.wav", "source.wav", "zap.wav"}));
+    QCOMPARE(Texts(Child<QListWidget>(*dialog, "lbWavs")),
+             (QStringList{"Bell.WAV", "dest.wav", "line.wav", "source.wav", "zap.wav"}));
   }
 
   void opening_data() {
@@ -89,8 +90,10 @@ class TfmSoundTest : public QObject {
     QCOMPARE(Child<QListWidget>(*dialog, "lbName")->currentItem()->text(), QStringLiteral("Select source"));
     QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), shown);
     QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), shown);
-    for (QWidget* control : std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"), Child<QLineEdit>(*dialog, "edWav"),
-                                                           Child<QPushButton>(*dialog, "btTest"), Child<QPushButton>(*dialog, "btReset")}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"),
+                                         Child<QLineEdit>(*dialog, "edWav"), Child<QPushButton>(*dialog, "btTest"),
+                                         Child<QPushButton>(*dialog, "btReset")}) {
       QVERIFY2(control->isEnabled() == useSounds, qPrintable(control->objectName()));
     }
     QVERIFY(Child<QPushButton>(*dialog, "btOk")->isEnabled());
@@ -128,8 +131,10 @@ class TfmSoundTest : public QObject {
     ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Select destination"));
 
     QTest::mouseClick(Child<QCheckBox>(*dialog, "cbUseSounds"), Qt::LeftButton);
-    for (QWidget* control : std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"), Child<QLineEdit>(*dialog, "edWav"),
-                                                           Child<QPushButton>(*dialog, "btTest"), Child<QPushButton>(*dialog, "btReset")}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"),
+                                         Child<QLineEdit>(*dialog, "edWav"), Child<QPushButton>(*dialog, "btTest"),
+                                         Child<QPushButton>(*dialog, "btReset")}) {
       QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     }
     QVERIFY(Settings_.UseSounds);
@@ -292,7 +297,7 @@ class TfmSoundTest : public QObject {
       QTest::keyClick(Child<QListWidget>(dialog, "lbName"), Qt::Key_Return);
     });
 
-    ConfigureSound(&owner, Settings_, Folder_.path(), Channel_);
+    ConfigureSound(&owner, Settings_, TSoundFolders({Folder_.path()}), Channel_);
 
     QVERIFY(script.Done());
     QVERIFY(!Settings_.UseSounds);
@@ -301,7 +306,7 @@ class TfmSoundTest : public QObject {
 
  private:
   std::unique_ptr<TfmSound> Open() {
-    auto dialog = std::make_unique<TfmSound>(nullptr, Settings_, Folder_.path(), Channel_);
+    auto dialog = std::make_unique<TfmSound>(nullptr, Settings_, TSoundFolders({Folder_.path()}), Channel_);
     dialog->show();
     return dialog;
   }

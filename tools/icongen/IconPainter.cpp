@@ -13,8 +13,9 @@ namespace orbalo {
 
 namespace {
 
-QImage Paint(int size, int scale, const std::function<void(QPainter&)>& draw) {
-  QImage image(size * scale, size * scale, QImage::Format_ARGB32_Premultiplied);
+// The drawings are in logical pixels; scale maps them onto the picture's pixels.
+QImage Paint(int pixels, double scale, const std::function<void(QPainter&)>& draw) {
+  QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
@@ -59,14 +60,14 @@ void DrawPage(QPainter& painter, const QRectF& page, int lines) {
 }  // namespace
 
 QImage PaintCopyIcon(int scale) {
-  return Paint(ToolIconSize, scale, [](QPainter& painter) {
+  return Paint(ToolIconSize * scale, scale, [](QPainter& painter) {
     DrawPage(painter, QRectF(3.5, 1.5, 11.0, 14.0), 5);
     DrawPage(painter, QRectF(9.5, 7.5, 11.0, 14.0), 5);
   });
 }
 
 QImage PaintHelpIcon(int scale) {
-  return Paint(ToolIconSize, scale, [](QPainter& painter) {
+  return Paint(ToolIconSize * scale, scale, [](QPainter& painter) {
     QRadialGradient blue(QPointF(9.0, 8.0), 13.0);
     blue.setColorAt(0.0, QColor(0x7F, 0xB2, 0xF5));
     blue.setColorAt(0.6, QColor(0x2E, 0x6C, 0xD0));
@@ -91,7 +92,7 @@ QImage PaintHelpIcon(int scale) {
 }
 
 QImage PaintExitIcon(int scale) {
-  return Paint(ToolIconSize, scale, [](QPainter& painter) {
+  return Paint(ToolIconSize * scale, scale, [](QPainter& painter) {
     painter.setPen(QPen(QColor(0x2A, 0x20, 0x1C), 1.0));
     painter.setBrush(QColor(0x3B, 0x2F, 0x2A));
     painter.drawRect(QRectF(3.5, 2.5, 10.0, 18.0));
@@ -121,8 +122,8 @@ QImage PaintExitIcon(int scale) {
   });
 }
 
-QImage PaintProgramIcon() {
-  return Paint(ProgramIconSize, 1, [](QPainter& painter) {
+QImage PaintProgramIcon(int size) {
+  return Paint(size, static_cast<double>(size) / ProgramIconSize, [](QPainter& painter) {
     QRadialGradient shadow(QPointF(34.0, 35.0), 29.0);
     shadow.setColorAt(0.75, QColor(0, 0, 0, 90));
     shadow.setColorAt(1.0, QColor(0, 0, 0, 0));

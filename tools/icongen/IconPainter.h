@@ -13,7 +13,7 @@ QImage PaintCopyIcon(int scale);
 QImage PaintHelpIcon(int scale);
 QImage PaintExitIcon(int scale);
 
-// A glossy ball, ProgramIconSize square.
-QImage PaintProgramIcon();
+// A glossy ball, size pixels square: the drawing of ProgramIconSize scaled, so that every size looks alike.
+QImage PaintProgramIcon(int size);
 
 }  // namespace orbalo

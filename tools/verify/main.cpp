@@ -1,4 +1,5 @@
 // orbalo-verify: checks the score lines of a submitted mail text against the program's code key.
+#include "FilePaths.h"
 #include "MakerConfig.h"
 #include "SubmissionCheck.h"
 #include "VerifyReport.h"
@@ -20,7 +21,8 @@ using namespace orbalo;
 constexpr std::string_view Usage =
     "usage: orbalo-verify [--config MAKER_INI] [FILE]\n"
     "Checks the HIGH SCORES block of a submitted mail text (FILE, or standard input when FILE is\n"
-    "missing or \"-\") with the code key of MAKER_INI (default: maker.ini beside this program).\n"
+    "missing or \"-\") with the code key of MAKER_INI (default: the game's maker.ini, beside this\n"
+    "program or, when installed, in its data folder ../share/orbalo).\n"
     "Exit status: 0 every score line is valid, 1 a line is invalid or malformed or no block was\n"
     "found, 2 wrong usage or an unreadable file or code key.\n";
 
@@ -30,11 +32,11 @@ struct TArguments {
   bool Help = false;
 };
 
-std::filesystem::path ProgramDirectory(const char* argv0) {
+std::filesystem::path Executable(const char* argv0) {
   std::error_code error;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) return self.parent_path();
-  return std::filesystem::absolute(argv0, error).parent_path();
+  if (!error) return self;
+  return std::filesystem::absolute(argv0, error);
 }
 
 std::optional<TArguments> ParseArguments(int argc, char** argv) {
@@ -55,7 +57,8 @@ std::optional<TArguments> ParseArguments(int argc, char** argv) {
     }
   }
   if (arguments.Input == std::filesystem::path("-")) arguments.Input.reset();
-  arguments.Config = config ? *config : ProgramDirectory(argv[0]) / "maker.ini";
+  // The game's own maker file: beside this program in a portable copy, in the data folder when installed.
+  arguments.Config = config ? *config : LocateFiles(Executable(argv[0]), TUserFolders::OfProcess()).MakerPath;
   return arguments;
 }
 

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Installs Orbalo into a folder of its own as a package would (prefix /usr under DESTDIR), checks the installed
+files and plays the installed program under Xvfb in a fresh home folder with no XDG_* variable set.
+
+usage: install_test.py CMAKE BUILD_DIR RUNTIME_FILES_DIR APP_ID OUTPUT_DIR
+Checks that exactly the programs, the game's data, the desktop entry, the metainfo, the icons, the manual pages
+and the copyright are installed; that desktop-file-validate and appstreamcli accept the entry and the metainfo;
+that orbalo-verify finds the installed maker.ini; that a move can be played and the program left through its
+menu; that the settings land in ~/.config/orbalo/ and the high scores in ~/.local/share/orbalo/; and that
+nothing under the prefix changed. Exits 77 (skipped) when Xvfb, xdotool, xwd or a validator is missing.
+"""
+import configparser
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "realwindow"))
+import real_window_test as real_window
+
+SKIP = 77
+TOOLS = ("Xvfb", "xdotool", "xwd", "desktop-file-validate", "appstreamcli")
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# Where an installed copy keeps the player's files, below the home folder when no XDG_* variable says otherwise.
+PLAYER_FILES = {"orbalo.ini": ".config/orbalo", "orbalo.dat": ".local/share/orbalo"}
+
+fail = real_window.fail
+# Misplaced files and other faults of where files go; gathered so that one run reports all of them.
+problems = []
+
+
+def expected_files(app_id, runtime_dir):
+    data = {name for name in os.listdir(runtime_dir) if name.endswith(".wav") or name == "maker.ini"}
+    return ({"bin/orbalo", "bin/orbalo-verify",
+             "share/applications/%s.desktop" % app_id,
+             "share/metainfo/%s.metainfo.xml" % app_id,
+             "share/icons/hicolor/scalable/apps/%s.svg" % app_id,
+             "share/man/man6/orbalo.6.gz", "share/man/man1/orbalo-verify.1.gz",
+             "share/doc/orbalo/copyright"}
+            | {"share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, app_id) for size in ICON_SIZES}
+            | {"share/orbalo/" + name for name in data})
+
+
+def installed_files(prefix):
+    return {os.path.relpath(os.path.join(folder, name), prefix)
+            for folder, _, names in os.walk(prefix) for name in names}
+
+
+def snapshot(prefix):
+    """Every file and folder under prefix with its size, modification time and mode."""
+    entries = {}
+    for folder, folders, names in os.walk(prefix):
+        for name in folders + names:
+            path = os.path.join(folder, name)
+            info = os.lstat(path)
+            entries[os.path.relpath(path, prefix)] = (info.st_size, info.st_mtime_ns, info.st_mode)
+    return entries
+
+
+def png_size(path):
+    with open(path, "rb") as picture:
+        header = picture.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        fail("%s is not a PNG picture" % path)
+    return struct.unpack(">II", header[16:24])
+
+
+def check_layout(prefix, app_id, runtime_dir):
+    """Only what a player needs is installed: no test, benchmark or generator; the data as the build has it."""
+    expected, found = expected_files(app_id, runtime_dir), installed_files(prefix)
+    if found != expected:
+        fail("installed files differ; missing: %s; not expected: %s"
+             % (sorted(expected - found) or "none", sorted(found - expected) or "none"))
+    for name in os.listdir(os.path.join(prefix, "share/orbalo")):
+        with open(os.path.join(prefix, "share/orbalo", name), "rb") as installed, \
+                open(os.path.join(runtime_dir, name), "rb") as built:
+            if installed.read() != built.read():
+                fail("the installed %s differs from the one beside the built program" % name)
+    for size in ICON_SIZES:
+        path = os.path.join(prefix, "share/icons/hicolor/%dx%d/apps/%s.png" % (size, size, app_id))
+        if png_size(path) != (size, size):
+            fail("%s is %d x %d" % ((path,) + png_size(path)))
+    for program in ("orbalo", "orbalo-verify"):
+        if not os.access(os.path.join(prefix, "bin", program), os.X_OK):
+            fail("bin/%s is not executable" % program)
+
+
+def check_entries(prefix, app_id):
+    """The desktop entry and the metainfo name the installed program, icon and entry."""
+    entry = configparser.ConfigParser(interpolation=None)
+    entry.optionxform = str
+    entry.read(os.path.join(prefix, "share/applications/%s.desktop" % app_id), encoding="utf-8")
+    desktop = entry["Desktop Entry"]
+    if not os.path.isfile(os.path.join(prefix, "bin", desktop["Exec"].split()[0])):
+        fail("the desktop entry starts %r, which is not installed" % desktop["Exec"])
+    if desktop["Icon"] != app_id:
+        fail("the desktop entry shows the icon %r" % desktop["Icon"])
+    if "Game" not in desktop["Categories"].split(";"):
+        fail("the desktop entry is not in the Game category: %r" % desktop["Categories"])
+
+    component = ElementTree.parse(os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % app_id)).getroot()
+    if component.findtext("id") != app_id:
+        fail("the metainfo is about %r" % component.findtext("id"))
+    if component.findtext("launchable[@type='desktop-id']") != app_id + ".desktop":
+        fail("the metainfo launches %r" % component.findtext("launchable"))
+    for binary in component.iterfind("provides/binary"):
+        if not os.path.isfile(os.path.join(prefix, "bin", binary.text)):
+            fail("the metainfo provides %s, which is not installed" % binary.text)
+
+
+def validate(prefix, app_id):
+    for command in (["desktop-file-validate", os.path.join(prefix, "share/applications/%s.desktop" % app_id)],
+                    ["appstreamcli", "validate", "--no-net",
+                     os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % app_id)]):
+        result = subprocess.run(command, capture_output=True, text=True)
+        print("$ %s\n%s%s" % (" ".join(command), result.stdout, result.stderr))
+        if result.returncode != 0:
+            fail("%s rejected the file (exit status %d)" % (command[0], result.returncode))
+
+
+def check_verifier(prefix):
+    """Without --config, an installed orbalo-verify takes the key from the installed maker.ini: an empty mail is
+    then rejected for its missing score block (1), not refused for a missing key (2)."""
+    result = subprocess.run([os.path.join(prefix, "bin/orbalo-verify")], input="", capture_output=True, text=True)
+    if result.returncode != 1:
+        problems.append("orbalo-verify without --config exited %d: %s" % (result.returncode, result.stderr.strip()))
+
+
+class InstalledSession(real_window.Session):
+    """The installed program started as the desktop starts it, in a fresh home folder with no XDG_* variable."""
+
+    def __init__(self, prefix, home):
+        self.prefix, self.work = prefix, home
+        self.server, display = real_window.start_xvfb()
+        environment = {key: value for key, value in os.environ.items() if not key.startswith("XDG_")}
+        self.env = dict(environment, HOME=home, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        self.game = subprocess.Popen([os.path.join(prefix, "bin/orbalo")], env=self.env, cwd=home)
+        try:
+            self.window = self.find_window("^Vantrel - Orbalo$")
+            self.xdotool("windowfocus", "--sync", self.window)
+            self.left, self.top, self.width, self.height = self.geometry(self.window)
+            board = real_window.PITCH * real_window.GRID + 3
+            self.board_top = self.top + self.height - real_window.STATUS_HEIGHT - board
+        except BaseException:
+            self.close()
+            raise
+
+    def file(self, name):
+        """Where an installed copy keeps the file; one written elsewhere is noted and checked where it is."""
+        path = os.path.join(self.work, PLAYER_FILES[name], name)
+        if os.path.exists(path):
+            return path
+        elsewhere = [os.path.join(folder, name) for top in (self.work, self.prefix)
+                     for folder, _, names in os.walk(top) if name in names]
+        if not elsewhere:
+            fail("the program wrote no %s" % name)
+        problems.append("%s is not in $HOME/%s but in %s" % (name, PLAYER_FILES[name], ", ".join(elsewhere)))
+        return elsewhere[0]
+
+
+def check_prefix_unchanged(before, after):
+    changed = sorted(name for name in before.keys() & after.keys() if before[name] != after[name])
+    added, removed = sorted(after.keys() - before.keys()), sorted(before.keys() - after.keys())
+    if changed or added or removed:
+        problems.append("the program changed the install prefix; added: %s; removed: %s; changed: %s"
+                        % (added or "none", removed or "none", changed or "none"))
+
+
+def main():
+    if len(sys.argv) != 6:
+        print(__doc__)
+        return 2
+    cmake, build_dir, runtime_dir, app_id, output_dir = sys.argv[1:]
+    missing = [tool for tool in TOOLS if not shutil.which(tool)]
+    if missing:
+        print("%s missing: skipped" % ", ".join(missing))
+        return SKIP
+    os.makedirs(output_dir, exist_ok=True)
+    work = tempfile.mkdtemp(prefix="orbalo-install-")
+    destdir, home = os.path.join(work, "root"), os.path.join(work, "home")
+    os.makedirs(home)
+    install = subprocess.run([cmake, "--install", build_dir, "--prefix", "/usr"], env=dict(os.environ, DESTDIR=destdir),
+                             capture_output=True, text=True)
+    if install.returncode != 0:
+        fail("cmake --install failed:\n%s%s" % (install.stdout, install.stderr))
+    prefix = os.path.join(destdir, "usr")
+
+    check_layout(prefix, app_id, runtime_dir)
+    check_entries(prefix, app_id)
+    validate(prefix, app_id)
+    check_verifier(prefix)
+    before = snapshot(prefix)
+    session = InstalledSession(prefix, home)
+    try:
+        real_window.play_a_move(session, output_dir)
+    finally:
+        session.close()
+    check_prefix_unchanged(before, snapshot(prefix))
+
+    if problems:
+        fail("the installed copy misses or misplaces files (left in %s):\n  %s"
+             % (work, "\n  ".join(problems)))
+    shutil.rmtree(work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
