@@ -2,10 +2,10 @@
 #include "HighScoreFile.h"
 
 #include "ByteCoding.h"
+#include "FileRead.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 
 namespace orbalo {
 
@@ -43,11 +43,7 @@ std::string EncodeHighScores(const THighScoreTable& table) {
 }
 
 void LoadHighScores(const std::filesystem::path& path, THighScoreTable& table) {
-  std::string bytes(HighScoreFileBytes, '\0');
-  std::ifstream in(path, std::ios::binary);
-  if (in) in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  DecodeHighScores(bytes, table);
+  DecodeHighScores(ReadRegularFile(path, HighScoreFileBytes).Bytes, table);
 }
 
 bool SaveHighScores(const std::filesystem::path& path, const THighScoreTable& table, const TWriteBytes& writeBytes) {

@@ -1,44 +1,23 @@
 // Reading, editing and saving the lines of an INI file.
 #include "IniFile.h"
 
+#include "FileRead.h"
 #include "IniLine.h"
 #include "ProfileInteger.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
 #include <utility>
 
 namespace orbalo {
 
-namespace {
-
-struct TFileText {
-  std::string Text;
-  bool Unreadable = false;
-};
-
-TFileText ReadFileText(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found) return {};
-  if (error || status.type() != std::filesystem::file_type::regular) return {{}, true};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {{}, true};
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return {{}, true};
-  return {std::move(text), false};
+std::string IniWriteErrorText(const std::filesystem::path& path) {
+  return std::string("Unable to write to ").append(path.string());
 }
-
-}  // namespace
-
-std::string IniWriteErrorText(const std::filesystem::path& path) { return std::string("Unable to write to ").append(path.string()); }
 
 TIniFile::TIniFile(std::filesystem::path path) : TIniFile(FromFile(std::move(path))) {}
 
 TIniFile TIniFile::FromFile(std::filesystem::path path) {
-  const TFileText file = ReadFileText(path);
-  return TIniFile(std::move(path), file.Text, file.Unreadable);
+  const TFileBytes file = ReadRegularFile(path);
+  return TIniFile(std::move(path), file.Bytes, file.State == TReadState::Unreadable);
 }
 
 TIniFile TIniFile::FromText(std::filesystem::path path, std::string_view text) {

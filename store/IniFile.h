@@ -34,7 +34,8 @@ std::string IniWriteErrorText(const std::filesystem::path& path);
 class TIniFile {
  public:
   // Reads the file now if it exists. A file that exists but cannot be read counts as empty, and Save() then
-  // refuses to write over it, so that nothing in it is lost.
+  // refuses to write over it, so that nothing in it is lost. Anything but a regular file reads as no file, and
+  // is never opened; Save() does not write into it or replace it either.
   explicit TIniFile(std::filesystem::path path);
   // A file whose current text is given, for callers that already hold it.
   static TIniFile FromText(std::filesystem::path path, std::string_view text);

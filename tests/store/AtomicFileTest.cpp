@@ -6,8 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace orbalo {
 namespace {
@@ -115,6 +122,149 @@ TEST_F(AtomicFileTest, FolderThatTakesNoNewFilesHasItsFileWrittenInPlace) {
 }
 
 TEST_F(AtomicFileTest, MissingFolderFails) { EXPECT_FALSE(WriteFileAtomically(Folder / "gone" / "x.dat", "new")); }
+
+struct stat StatusOf(const std::filesystem::path& path) {
+  struct stat status {};
+  EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+  return status;
+}
+
+// Whatever stands at the file's name that is not a regular file, or leads to none, is never written.
+struct TNotAFileCase {
+  const char* Name;
+  // Makes the thing at path; returns what the test checks afterwards (the path itself or a link's target).
+  std::filesystem::path (*Make)(const std::filesystem::path& path);
+};
+
+class NotAFileTest : public AtomicFileTest, public testing::WithParamInterface<TNotAFileCase> {};
+
+TEST_P(NotAFileTest, IsNeitherWrittenIntoNorReplaced) {
+  const std::filesystem::path made = GetParam().Make(Path);
+  const struct stat before = StatusOf(made);
+  const bool pathWasLink = std::filesystem::is_symlink(Path);
+
+  EXPECT_FALSE(WriteFileAtomically(Path, "new"));
+
+  const struct stat after = StatusOf(made);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(std::filesystem::is_symlink(Path), pathWasLink);
+}
+
+std::filesystem::path MakePipe(const std::filesystem::path& path) {
+  EXPECT_EQ(::mkfifo(path.c_str(), 0666), 0);
+  return path;
+}
+
+std::filesystem::path MakeLinkToPipe(const std::filesystem::path& path) {
+  const auto pipe = MakePipe(path.parent_path() / "pipe");
+  std::filesystem::create_symlink(pipe, path);
+  return pipe;
+}
+
+std::filesystem::path MakeLinkToFolder(const std::filesystem::path& path) {
+  std::filesystem::create_directory(path.parent_path() / "folder");
+  std::filesystem::create_symlink(path.parent_path() / "folder", path);
+  return path.parent_path() / "folder";
+}
+
+std::filesystem::path MakeLinkToNothing(const std::filesystem::path& path) {
+  std::filesystem::create_symlink(path.parent_path() / "nothing", path);
+  return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAFileTest,
+                         testing::Values(TNotAFileCase{"Pipe", MakePipe}, TNotAFileCase{"LinkToPipe", MakeLinkToPipe},
+                                         TNotAFileCase{"LinkToFolder", MakeLinkToFolder},
+                                         TNotAFileCase{"LinkToNothing", MakeLinkToNothing}),
+                         [](const auto& c) { return std::string(c.param.Name); });
+
+TEST_F(AtomicFileTest, ReadOnlyFileIsLeftAloneWhoeverSaves) {
+  WriteBytes(Path, "old");
+  ASSERT_EQ(::chmod(Path.c_str(), 0444), 0);
+  EXPECT_FALSE(WriteFileAtomically(Path, "new"));
+  EXPECT_EQ(ReadBytes(Path), "old");
+  EXPECT_EQ(StatusOf(Path).st_mode & 07777, 0444u);
+}
+
+// Owners and groups of other users can only be set up by root; CI runs as root.
+class SharedFileTest : public AtomicFileTest {
+ protected:
+  static constexpr uid_t Ann = 40001;
+  static constexpr uid_t Bob = 40002;
+  static constexpr gid_t Games = 40060;
+
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give files to other users";
+  }
+};
+
+TEST_F(SharedFileTest, ReplacedFileKeepsItsOwnerGroupAndMode) {
+  WriteBytes(Path, "old");
+  ASSERT_EQ(::chown(Path.c_str(), Ann, Games), 0);
+  ASSERT_EQ(::chmod(Path.c_str(), 0664), 0);
+  ASSERT_TRUE(WriteFileAtomically(Path, "new"));
+  const struct stat after = StatusOf(Path);
+  EXPECT_EQ(after.st_uid, Ann);
+  EXPECT_EQ(after.st_gid, Games);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+  EXPECT_EQ(ReadBytes(Path), "new");
+}
+
+// Ann's file in a folder shared by the group: Bob, a member, saves. The file must stay Ann's, so that her next
+// save does not fail.
+TEST_F(SharedFileTest, AnotherMembersSaveLeavesTheFileToItsOwner) {
+  ASSERT_EQ(::chown(Folder.Path().c_str(), 0, Games), 0);
+  ASSERT_EQ(::chmod(Folder.Path().c_str(), 0775), 0);
+  WriteBytes(Path, "Ann's old records");
+  ASSERT_EQ(::chown(Path.c_str(), Ann, Games), 0);
+  ASSERT_EQ(::chmod(Path.c_str(), 0664), 0);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const gid_t groups[] = {Games};
+    const bool becameBob = ::setgroups(1, groups) == 0 && ::setgid(Bob) == 0 && ::setuid(Bob) == 0;
+    ::_exit(becameBob && WriteFileAtomically(Path, "Bob's save") ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "Bob's save failed";
+
+  const struct stat after = StatusOf(Path);
+  EXPECT_EQ(after.st_uid, Ann);
+  EXPECT_EQ(after.st_gid, Games);
+  EXPECT_EQ(after.st_mode & 07777, 0664u);
+  EXPECT_EQ(ReadBytes(Path), "Bob's save");
+}
+
+// A process that has ended, so that its number names no running process (for the moment).
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(AtomicFileTest, RemovesTheTemporaryFilesOfSavesWhoseProcessIsGone) {
+  const std::string gone = std::to_string(EndedProcess());
+  const std::string running = std::to_string(::getppid());
+  WriteBytes(Path, "old");
+  WriteBytes(Folder / ("orbalo.dat." + gone + "-42.tmp"), "left by a save");
+  // Another process's, and names that only look alike.
+  std::vector<std::string> kept = {"orbalo.dat." + running + "-42.tmp", "orbalo.dat.x" + gone + "-42.tmp",
+                                   "orbalo.dat." + gone + "-.tmp", "other.dat." + gone + "-42.tmp"};
+  for (const std::string& name : kept) WriteBytes(Folder / name, "left by a save");
+
+  ASSERT_TRUE(WriteFileAtomically(Path, "new"));
+
+  kept.push_back("orbalo.dat");
+  std::sort(kept.begin(), kept.end());
+  std::string listing;
+  for (const std::string& name : kept) listing += (listing.empty() ? "" : " ") + name;
+  EXPECT_EQ(Folder.Listing(), listing);
+}
 
 }  // namespace
 }  // namespace orbalo

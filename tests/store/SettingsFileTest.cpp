@@ -6,6 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
 #include <string>
 
 namespace orbalo {
@@ -269,6 +275,31 @@ TEST_F(SettingsFileTest, HighScoreFailureIsSilentAndLeavesTheSettingsSaved) {
   EXPECT_FALSE(result.HighScoresWritten);
   EXPECT_EQ(result.ErrorText, "");
   EXPECT_TRUE(TIniFile(IniPath).HasKey("Colors", "16"));
+}
+
+// Pipes where the two files should be: the program must start without waiting for a writer, read them as no
+// files at all, and leave them pipes at exit, reporting the settings file as not written.
+TEST_F(SettingsFileTest, PipesInPlaceOfTheFilesReadAsMissingAndAreNeverWritten) {
+  ASSERT_EQ(::mkfifo(IniPath.c_str(), 0666), 0);
+  ASSERT_EQ(::mkfifo(DatPath.c_str(), 0666), 0);
+  TGameSettings settings = ChangedSettings();
+  Table.InsertScore(0, 7, 9, 1, "Stale", 5);
+
+  auto loading = std::async(std::launch::async, [&] { LoadSettings(IniPath, DatPath, settings, Table); });
+  if (loading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    // Release the blocked open, so that the test can fail instead of hanging.
+    for (const auto& pipe : {IniPath, DatPath}) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    loading.wait();
+    FAIL() << "reading the files waited for a writer";
+  }
+  EXPECT_TRUE(SameSettings(settings, TGameSettings{}));
+  EXPECT_TRUE(Table.Entry(0, 7, 9, 1).IsEmpty());
+
+  const TSettingsSaveResult saved = SaveSettings(IniPath, DatPath, ChangedSettings(), Table, 1, 2);
+  EXPECT_FALSE(saved.SettingsWritten);
+  EXPECT_EQ(saved.ErrorText, "Unable to write to " + IniPath.string());
+  EXPECT_FALSE(saved.HighScoresWritten);
+  for (const auto& pipe : {IniPath, DatPath}) EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace
