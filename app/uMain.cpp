@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -191,7 +193,32 @@ void TfmOrbaloMain::SaveFiles() {
 }
 
 void TfmOrbaloMain::ShowError(const QString& message) {
+  if (Ending_) {
+    qWarning("%s", qPrintable(message));
+    return;
+  }
   QMessageBox::critical(this, QStringLiteral("Orbalo"), message);
+}
+
+void TfmOrbaloMain::SaveNow() {
+  // An installed copy makes its folders on the first save; a failure shows as the write that fails.
+  Files_.MakeFolders();
+  // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
+  SaveWindowState();
+  SaveFiles();
+}
+
+void TfmOrbaloMain::EndRun() {
+  Ending_ = true;
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->close();
+    // A dialog that refuses its close box (a message box without an escape button) is cancelled.
+    if (dialog->isVisible()) dialog->reject();
+    // Again once that dialog's own loop has returned: closing it may lead to the next one.
+    QTimer::singleShot(0, this, &TfmOrbaloMain::EndRun);
+    return;
+  }
+  close();
 }
 
 void TfmOrbaloMain::UpdateLayout() {
@@ -305,11 +332,7 @@ void TfmOrbaloMain::SaveWindowState() {
 void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
   if (!Closed_) {
     Closed_ = true;
-    // An installed copy makes its folders on the first save; a failure shows as the write that fails.
-    Files_.MakeFolders();
-    // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
-    SaveWindowState();
-    SaveFiles();
+    SaveNow();
   }
   event->accept();
 }

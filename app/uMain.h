@@ -36,6 +36,11 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
 
   // Shows the window where the saved placement says, minimised when it was closed minimised.
   void ShowPlaced();
+  // Ends the run as File > Exit does, for an ending the player did not ask for here (a signal, the session
+  // closing): every open modal dialog is closed as its close box would, then the window, which saves the files.
+  void EndRun();
+  // Saves the window placement, the settings and the high scores now and goes on, for a session manager.
+  void SaveNow();
 
   // The records of the run, for the program's tests to set up and look at.
   TGame& Game() { return Game_; }
@@ -102,6 +107,8 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TColorOrder ColorOrderCopy_{};
   std::string StatusBase_;
   bool Closed_ = false;
+  // An ending no player is watching: errors go to the log, not into boxes nobody will close.
+  bool Ending_ = false;
   bool StartMinimised_ = false;
 
   QToolBar* Band_ = nullptr;

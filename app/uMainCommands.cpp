@@ -2,6 +2,7 @@
 #include "uMain.h"
 
 #include "ConfigCommands.h"
+#include "HighScoreFile.h"
 #include "uAbout.h"
 #include "uExport.h"
 #include "uHigh.h"
@@ -15,11 +16,17 @@ std::string TfmOrbaloMain::AskRecordName(const std::string& prefill) {
   return orbalo::AskRecordName(this, QString::fromLatin1(prefill)).toLatin1().toStdString();
 }
 
-void TfmOrbaloMain::ShowHighScores() { orbalo::ShowHighScores(this, Settings_, HighScores_); }
+void TfmOrbaloMain::ShowHighScores() {
+  // The game calls this right after a record went into the table: stored at once, it survives a crash or a
+  // power cut before the program ends. Only the settings wait for the end.
+  Files_.MakeFolders();
+  SaveHighScores(Files_.HighScorePath, HighScores_);
+  orbalo::ShowHighScores(this, Settings_, HighScores_);
+}
 
 void TfmOrbaloMain::ShowHighScores1Click() {
   HighScores_.HighlightRank = 0;
-  ShowHighScores();
+  orbalo::ShowHighScores(this, Settings_, HighScores_);
 }
 
 void TfmOrbaloMain::SendHighScores1Click() { ShowExport(this, HighScores_, Maker_); }

@@ -1,6 +1,8 @@
 // The main window: its size for every board, the status line, the score display, drawing, board presses,
 // the menu, and the saved window state.
 #include "Controls.h"
+#include "EndingSignals.h"
+#include "HighScoreFile.h"
 #include "HelpViewer.h"
 #include "IniFile.h"
 #include "ModalScript.h"
@@ -10,10 +12,13 @@
 #include "uAbout.h"
 #include "uConfig.h"
 #include "uConfirm.h"
+#include "uHigh.h"
+#include "uNewRecord.h"
 #include "uMain.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -26,7 +31,9 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <csignal>
 #include <memory>
+#include <optional>
 
 using namespace orbalo;
 
@@ -113,6 +120,9 @@ class TMainWindowTest : public QObject {
   void ConfigureDuringAGameAsksAndRestarts();
   void DefaultSettingsWithoutAGameAskNothing();
   void HiddenAboutTriggerMakesTurnsDropTwoBalls();
+  void EndingSignalsCloseTheDialogsAndSaveLikeExit_data();
+  void EndingSignalsCloseTheDialogsAndSaveLikeExit();
+  void RecordIsStoredBeforeTheHighScoresShow();
 };
 
 void TMainWindowTest::LayoutFitsTheBoard_data() {
@@ -533,6 +543,81 @@ void TMainWindowTest::HiddenAboutTriggerMakesTurnsDropTwoBalls() {
   window.Game().HandleCellClick(row, col);
   window.Game().HandleCellClick(target.first, target.second);
   QCOMPARE(window.Game().State.FreeCells, 81 - 4 - 2);
+}
+
+void TMainWindowTest::EndingSignalsCloseTheDialogsAndSaveLikeExit_data() {
+  QTest::addColumn<int>("number");
+  QTest::newRow("terminate") << int(SIGTERM);
+  QTest::newRow("hang-up") << int(SIGHUP);
+  QTest::newRow("interrupt") << int(SIGINT);
+}
+
+// The signal arrives while the configuration dialog and a question over it are open: both close as their close
+// boxes would (nothing of the dialog is applied), and the window saves as File > Exit does.
+void TMainWindowTest::EndingSignalsCloseTheDialogsAndSaveLikeExit() {
+  QFETCH(int, number);
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.show();
+  Trigger(window, "NewGame1");
+  window.HighScores().InsertScore(0, 7, 9, 1, "Ann", 120);
+  TEndingSignals endings;
+  connect(&endings, &TEndingSignals::Received, &window, &TfmOrbaloMain::EndRun);
+  QStringList closed;
+  TModalScript script;
+  script.Expect<TfmConfig>([&](TfmConfig& dialog) {
+    Child<QSlider>(dialog, "tbSize")->setValue(12);
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Orbalo"), QStringLiteral("Sure?"),
+                         QMessageBox::Ok | QMessageBox::Cancel, &dialog);
+    closed << QString::number(question.exec());
+    closed << QString::number(dialog.isVisible());
+  });
+  script.Expect<QMessageBox>([number](QMessageBox&) { ::raise(number); });
+  Trigger(window, "Configuregame1");
+
+  QVERIFY(script.Done());
+  QTRY_VERIFY(!window.isVisible());
+  QCOMPARE(closed, (QStringList{QString::number(QMessageBox::Cancel), "1"}));
+  QCOMPARE(window.Settings().GridSize, 9);
+  TIniFile saved(fixture.files.SettingsPath);
+  QCOMPARE(saved.ReadInteger("General", "Grid", 0), 9);
+  QVERIFY(saved.HasKey("MainForm", "NormalPos"));
+  THighScoreTable stored;
+  LoadHighScores(fixture.files.HighScorePath, stored);
+  QCOMPARE(stored.Entry(0, 7, 9, 1).NameText(), std::string("Ann"));
+}
+
+// The last free cell filled by the drop after a move ends the game with a record; by the time the high scores
+// show it, the record is in the file, before the program ever ends.
+void TMainWindowTest::RecordIsStoredBeforeTheHighScoresShow() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  Trigger(window, "NewGame1");
+  auto& state = window.Game().State;
+  // Colours repeat every four cells along a row and shift by two down a column: no line of five anywhere, even
+  // with any one cell recoloured.
+  for (std::size_t row = 0; row < 9; ++row)
+    for (std::size_t col = 0; col < 9; ++col) state.Board[row][col] = static_cast<std::int32_t>((2 * row + col) % 4 + 1);
+  state.Board[8][8] = 0;
+  state.FreeCells = 1;
+  state.Score = 70;
+  std::optional<std::int32_t> storedScore;
+  TModalScript script;
+  script.Expect<TfmNewRecord>([](TfmNewRecord& dialog) {
+    Child<QLineEdit>(dialog, "edName")->setText(QStringLiteral("Tess"));
+    Child<QPushButton>(dialog, "Button1")->click();
+  });
+  script.Expect<TfmHigh>([&](TfmHigh& dialog) {
+    THighScoreTable stored;
+    LoadHighScores(fixture.files.HighScorePath, stored);
+    if (stored.Entry(0, 7, 9, 1).NameText() == "Tess") storedScore = stored.Entry(0, 7, 9, 1).Score;
+    dialog.accept();
+  });
+  window.Game().HandleCellClick(8, 7);
+  window.Game().HandleCellClick(8, 8);
+
+  QVERIFY(script.Done());
+  QCOMPARE(storedScore, std::optional<std::int32_t>(70));
 }
 
 QTEST_MAIN(TMainWindowTest)

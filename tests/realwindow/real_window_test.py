@@ -4,12 +4,16 @@
 usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_DIR
   move    New Game, a pick and a move, a screenshot, Exit through the File menu; the settings and
           high-score files must have been written.
+  signal-TERM, signal-HUP, signal-INT
+          New Game and a move, the configuration dialog open, then the signal: the program must close the
+          dialog, write both files and exit 0.
   record  a whole game in easy mode, played to a run and on until the board is full; the new record's name
           is typed, the high-score dialog shows it, and the high-score file holds it after exit.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -281,6 +285,8 @@ def play_to_a_record(session, output_dir):
     session.xdotool("type", "--delay", "30", "Tess Tester")
     session.xdotool("key", "Return")
     scores = session.find_window("^High Scores$")
+    # The record is in the file as soon as it is made, long before the program ends.
+    check_record(session.file("orbalo.dat"))
     left, top, width, height = session.geometry(scores)
     # The title panel is black once the dialog has been painted.
     wait_for("the high-score dialog painted", lambda: screenshot(session.env)[2](left + 10, top + 12) == (0, 0, 0))
@@ -289,21 +295,63 @@ def play_to_a_record(session, output_dir):
     session.xdotool("key", "Return")
     session.gone("^High Scores$")
     session.exit_through_menu()
+    check_record(session.file("orbalo.dat"))
 
-    with open(session.file("orbalo.dat"), "rb") as table:
+
+def check_record(path):
+    """Rank 1 of easy mode, 7 colours, 9 x 9 holds the record typed in the record scenario."""
+    if not os.path.exists(path):
+        fail("no high-score file at %s" % path)
+    with open(path, "rb") as table:
         data = table.read()
-    # Easy mode, 7 colours, 9 x 9, rank 1.
     slot = (((1 * 5 + (7 - 5)) * 8 + (9 - 9)) * 10 + 0) * 30
-    length = data[slot]
+    length = data[slot] if len(data) > slot else 0
     name = data[slot + 1:slot + 1 + length].decode("latin-1")
-    score = struct.unpack("<i", data[slot + 26:slot + 30])[0]
+    score = struct.unpack("<i", data[slot + 26:slot + 30])[0] if len(data) >= slot + 30 else 0
     if name != "Tess Tester" or score < 10:
         fail("rank 1 holds %r with %d" % (name, score))
+
+
+def end_by_signal(number):
+    """New Game and a move, the configuration dialog left open, then the signal: the program must close the
+    dialog, save both files and exit 0, as File > Exit does."""
+
+    def play(session, output_dir):
+        session.xdotool("key", "ctrl+n")
+        cells = session.balls(4)
+        source, target = next(((r, c), (r + dr, c + dc)) for (r, c), colour in cells.items() if colour
+                              for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                              if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+        session.move(source, target)
+        session.xdotool("windowfocus", "--sync", session.window)
+        session.xdotool("key", "alt+t")
+        wait_for("the Tools menu", lambda: set(session.visible_windows()) - {session.window})
+        session.xdotool("key", "c")
+        session.shown("^Configure Orbalo$")
+        session.game.send_signal(number)
+        try:
+            session.game.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the program did not end after signal %d" % number)
+        if session.game.returncode != 0:
+            fail("the program ended with %d after signal %d" % (session.game.returncode, number))
+        with open(session.file("orbalo.ini"), encoding="latin-1") as settings:
+            text = settings.read()
+        for section in ("[MainForm]", "[General]", "[Sounds]", "[Colors]"):
+            if section not in text:
+                fail("settings file lacks %s:\n%s" % (section, text))
+        if os.path.getsize(session.file("orbalo.dat")) != 24000:
+            fail("the high-score file was not written whole")
+
+    return play
 
 
 SCENARIOS = {
     "move": (play_a_move, None),
     "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
+    "signal-TERM": (end_by_signal(signal.SIGTERM), None),
+    "signal-HUP": (end_by_signal(signal.SIGHUP), None),
+    "signal-INT": (end_by_signal(signal.SIGINT), None),
 }
 
 
