@@ -247,8 +247,10 @@ class TfmExportTest : public QObject {
           qPrintable(block[i]));
     }
     const TSubmissionCheck check = CheckSubmission(dialog.Memo->toPlainText().toLatin1().toStdString(), TestKey);
-    QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), entries.size());
+    // An empty block vouches for nothing, so the collector does not accept it.
+    QCOMPARE(check.Accepted(), !entries.empty());
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    QCOMPARE(check.Blocks[0].Lines.size(), entries.size());
   }
 
   void copy_data() {
@@ -280,7 +282,8 @@ class TfmExportTest : public QObject {
 
     const TSubmissionCheck check = CheckSubmission(expected.toLatin1().toStdString(), TestKey);
     QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), ThreeSlots.size());
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    QCOMPARE(check.Blocks[0].Lines.size(), ThreeSlots.size());
   }
 
   void copyTakesTextTypedAnywhere() {
@@ -405,8 +408,10 @@ class TfmExportTest : public QObject {
     const TSubmissionCheck check =
         CheckSubmission((utf8 ? copied.toUtf8() : copied.toLatin1()).toStdString(), TestKey);
     QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), named.size());
-    for (std::size_t i = 0; i < named.size(); ++i) QCOMPARE(check.Lines[i].Score->Name, named[i].Name);
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    const auto& lines = check.Blocks[0].Lines;
+    QCOMPARE(lines.size(), named.size());
+    for (std::size_t i = 0; i < named.size(); ++i) QCOMPARE(lines[i].Score->Name, named[i].Name);
   }
 
   void escapeKeepsTheDialogAndTheComments() {
