@@ -119,8 +119,8 @@ TEST_F(SubmissionCheck, EmptyLinesInTheBlockAndTextAroundItAreIgnored) {
 // A mail written in short: "S" and "E" stand for the markers, "3" for the genuine line of rank 3, "3b" for another
 // genuine line of rank 3, "3f" for a line of rank 3 whose score was raised; anything else stands as it is.
 std::string ShortMail(const std::vector<std::string>& items) {
-  const auto genuine = [](std::int32_t rank, std::string_view name) {
-    return SubmissionScoreLine(rank, name, 1000 - 10 * rank, OtherKey);
+  const auto scoreLine = [](std::int32_t rank, std::string_view name, std::int32_t score) {
+    return SubmissionScoreLine(rank, name, score, OtherKey);
   };
   std::vector<std::string> lines;
   for (const std::string& item : items) {
@@ -130,11 +130,15 @@ std::string ShortMail(const std::vector<std::string>& items) {
       lines.emplace_back(SubmissionEndMarker);
     } else if (!item.empty() && item[0] >= '0' && item[0] <= '9') {
       const std::int32_t rank = std::stoi(item);
-      const char kind = item.back();
-      std::string line = genuine(rank, kind == 'b' ? "Other" : "Player");
-      if (kind == 'f') line = SubmissionScoreLine(rank, "Player", 9999, CountingKey).substr(0, line.size() - 16) +
-                              line.substr(line.size() - 16);
-      lines.push_back(line);
+      const std::int32_t score = 1000 - 10 * rank;
+      const std::string genuine = scoreLine(rank, item.back() == 'b' ? "Other" : "Player", score);
+      if (item.back() == 'f') {
+        // The raised score keeps the code of the genuine line.
+        const std::string raised = scoreLine(rank, "Player", 9999);
+        lines.push_back(raised.substr(0, raised.size() - 16) + genuine.substr(genuine.size() - 16));
+      } else {
+        lines.push_back(genuine);
+      }
     } else {
       lines.push_back(item);
     }
