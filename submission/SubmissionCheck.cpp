@@ -75,11 +75,12 @@ TCheckedLine CheckLine(std::size_t number, std::string_view text, const TCodeKey
 }  // namespace
 
 bool TSubmissionCheck::Accepted() const {
-  return !Blocks.empty() && StrayEndLines.empty() && std::all_of(Blocks.begin(), Blocks.end(), [](const TScoreBlock& block) {
-           return block.State == TBlockState::Complete && !block.Lines.empty() &&
-                  std::all_of(block.Lines.begin(), block.Lines.end(),
-                              [](const TCheckedLine& line) { return line.Verdict == TLineVerdict::Valid; });
-         });
+  const auto blockAccepted = [](const TScoreBlock& block) {
+    return block.State == TBlockState::Complete && !block.Lines.empty() &&
+           std::all_of(block.Lines.begin(), block.Lines.end(),
+                       [](const TCheckedLine& line) { return line.Verdict == TLineVerdict::Valid; });
+  };
+  return !Blocks.empty() && StrayEndLines.empty() && std::all_of(Blocks.begin(), Blocks.end(), blockAccepted);
 }
 
 TSubmissionCheck CheckSubmission(std::string_view text, const TCodeKey& key) {

@@ -77,7 +77,8 @@ TEST(QuotedMailText, EscapesEveryDirectionAndZeroWidthCharacter) {
       EXPECT_TRUE(PrintedEscaped(c)) << std::hex << c;
     }
   }
-  for (const std::uint32_t shown : {std::uint32_t{' '}, std::uint32_t{0xE9}, std::uint32_t{0x2010}, std::uint32_t{0x20AC}}) {
+  // Blank, e acute, hyphen, euro sign.
+  for (const std::uint32_t shown : {0x20U, 0xE9U, 0x2010U, 0x20ACU}) {
     EXPECT_FALSE(PrintedEscaped(shown)) << std::hex << shown;
   }
 }

@@ -186,7 +186,8 @@ constexpr auto Unclosed = TBlockState::Unclosed;
 INSTANTIATE_TEST_SUITE_P(
     Cases, SubmissionBlocks,
     ::testing::Values(
-        TBlocksCase{"OneBlockAmidText", {"hi", "S", "1", "2", "E", "bye"}, {{Complete, 2, 5, {Valid, Valid}}}, {}, true},
+        TBlocksCase{"OneBlockAmidText", {"hi", "S", "1", "2", "E", "bye"},
+                    {{Complete, 2, 5, {Valid, Valid}}}, {}, true},
         TBlocksCase{"TwoGenuineBlocks", {"S", "1", "E", "", "S", "1", "2", "E"},
                     {{Complete, 1, 3, {Valid}}, {Complete, 5, 8, {Valid, Valid}}}, {}, true},
         TBlocksCase{"GenuineBlockThenForgedOne", {"S", "1", "2", "E", "", "S", "1", "3f", "E"},
