@@ -83,11 +83,13 @@ std::optional<TScoreLine> ParseScoreLine(std::string_view line, std::string_view
   return result;
 }
 
-bool VerifyScoreLine(const TScoreLine& line, const TCodeKey& key) {
+std::optional<std::string_view> AuthenticatedName(const TScoreLine& line, const TCodeKey& key) {
   for (const std::string_view name : NameReadings(line.NameField)) {
-    if (ScoreCode(SubmissionKeyText(name, line.Score, line.Rank), line.Rank, key) == line.Code) return true;
+    if (ScoreCode(SubmissionKeyText(name, line.Score, line.Rank), line.Rank, key) == line.Code) return name;
   }
-  return false;
+  return std::nullopt;
 }
+
+bool VerifyScoreLine(const TScoreLine& line, const TCodeKey& key) { return AuthenticatedName(line, key).has_value(); }
 
 }  // namespace orbalo

@@ -34,6 +34,11 @@ std::vector<std::string_view> NameReadings(std::string_view field);
 // says in a few words what is wrong.
 std::optional<TScoreLine> ParseScoreLine(std::string_view line, std::string_view* fault = nullptr);
 
+// The reading of the line's name for which the program computes the line's code under key, trailing blanks
+// included; nothing when no reading gives that code. The hash of the key text cannot tell apart trailing blanks
+// twelve more or fewer, so of two readings that both give the code the shorter is taken.
+std::optional<std::string_view> AuthenticatedName(const TScoreLine& line, const TCodeKey& key);
+
 // Whether the line's code is the one the program computes under key for one reading of its name.
 bool VerifyScoreLine(const TScoreLine& line, const TCodeKey& key);
 

@@ -1,6 +1,7 @@
-// Walks a submitted mail text line by line and checks the lines between the two marker rows.
+// Walks a submitted mail text line by line and checks the lines between each pair of marker rows.
 #include "SubmissionCheck.h"
 
+#include "BlockOrder.h"
 #include "MailCharset.h"
 #include "Submission.h"
 
@@ -38,61 +39,77 @@ class TLineReader {
   bool Done_ = false;
 };
 
-TCheckedLine CheckLineAsWritten(std::size_t number, std::string_view text, const TCodeKey& key) {
+TCheckedLine CheckLineAsWritten(std::size_t number, std::string_view written, std::string_view text,
+                                const TCodeKey& key) {
   TCheckedLine checked;
   checked.LineNumber = number;
   checked.Text = text;
   std::string_view fault;
-  checked.Score = ParseScoreLine(text, &fault);
+  checked.Score = ParseScoreLine(written, &fault);
   if (!checked.Score) {
     checked.Verdict = TLineVerdict::Malformed;
     checked.Fault = fault;
+  } else if (const auto name = AuthenticatedName(*checked.Score, key)) {
+    checked.Verdict = TLineVerdict::Valid;
+    checked.Score->Name = *name;
   } else {
-    checked.Verdict = VerifyScoreLine(*checked.Score, key) ? TLineVerdict::Valid : TLineVerdict::Invalid;
+    checked.Verdict = TLineVerdict::Invalid;
   }
   return checked;
 }
 
-// Mail programs send the text on as UTF-8 more often than not: a line that reads as UTF-8 is first checked as
-// the Latin-1 bytes the program wrote, so that its name comes out as the player typed it, then as it stands.
+// Mail programs send the text on as UTF-8 more often than not: a line that reads as UTF-8 is taken as the Latin-1
+// bytes the program wrote, so that its name comes out as the player typed it, unless only its bytes as they stand
+// verify.
 TCheckedLine CheckLine(std::size_t number, std::string_view text, const TCodeKey& key) {
-  if (const auto decoded = Latin1FromUtf8(text)) {
-    TCheckedLine fromUtf8 = CheckLineAsWritten(number, *decoded, key);
-    if (fromUtf8.Verdict == TLineVerdict::Valid) return fromUtf8;
+  const auto decoded = Latin1FromUtf8(text);
+  if (!decoded) return CheckLineAsWritten(number, text, text, key);
+  TCheckedLine fromUtf8 = CheckLineAsWritten(number, *decoded, text, key);
+  if (fromUtf8.Verdict != TLineVerdict::Valid) {
+    TCheckedLine asItStands = CheckLineAsWritten(number, text, text, key);
+    if (asItStands.Verdict == TLineVerdict::Valid) return asItStands;
   }
-  return CheckLineAsWritten(number, text, key);
+  return fromUtf8;
 }
 
 }  // namespace
 
 bool TSubmissionCheck::Accepted() const {
-  return Block == TBlockState::Complete && std::all_of(Lines.begin(), Lines.end(), [](const TCheckedLine& line) {
-           return line.Verdict == TLineVerdict::Valid;
-         });
+  const auto blockAccepted = [](const TScoreBlock& block) {
+    return block.State == TBlockState::Complete && !block.Lines.empty() &&
+           std::all_of(block.Lines.begin(), block.Lines.end(),
+                       [](const TCheckedLine& line) { return line.Verdict == TLineVerdict::Valid; });
+  };
+  return !Blocks.empty() && StrayEndLines.empty() && std::all_of(Blocks.begin(), Blocks.end(), blockAccepted);
 }
 
 TSubmissionCheck CheckSubmission(std::string_view text, const TCodeKey& key) {
   TSubmissionCheck result;
   TLineReader reader(text);
   std::string_view line;
-  while (reader.Next(line)) {
-    if (TrimMailLine(line) == SubmissionStartMarker) {
-      result.Block = TBlockState::Unclosed;
-      result.StartLine = reader.Number();
-      break;
-    }
-  }
-  if (result.Block == TBlockState::Missing) return result;
-
-  std::vector<std::pair<std::size_t, std::string_view>> scoreLines;
+  bool open = false;
+  std::vector<std::pair<std::size_t, std::string_view>> blockLines;
   while (reader.Next(line)) {
     const std::string_view trimmed = TrimMailLine(line);
-    if (trimmed == SubmissionEndMarker) {
-      result.Block = TBlockState::Complete;
-      for (const auto& [number, scoreLine] : scoreLines) result.Lines.push_back(CheckLine(number, scoreLine, key));
-      return result;
+    if (trimmed == SubmissionStartMarker) {
+      // A block still open here stays unclosed: its lines end at this marker without an END of their own.
+      result.Blocks.emplace_back().StartLine = reader.Number();
+      blockLines.clear();
+      open = true;
+    } else if (trimmed == SubmissionEndMarker) {
+      if (!open) {
+        result.StrayEndLines.push_back(reader.Number());
+        continue;
+      }
+      TScoreBlock& block = result.Blocks.back();
+      block.State = TBlockState::Complete;
+      block.EndLine = reader.Number();
+      for (const auto& [number, scoreLine] : blockLines) block.Lines.push_back(CheckLine(number, scoreLine, key));
+      MarkMisplacedLines(block.Lines);
+      open = false;
+    } else if (open && !trimmed.empty()) {
+      blockLines.emplace_back(reader.Number(), trimmed);
     }
-    if (!trimmed.empty()) scoreLines.emplace_back(reader.Number(), trimmed);
   }
   return result;
 }

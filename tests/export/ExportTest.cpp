@@ -261,8 +261,10 @@ class TfmExportTest : public QObject {
     }
     const TSubmissionCheck check =
         CheckSubmission(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().toLatin1().toStdString(), TestKey);
-    QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), entries.size());
+    // An empty block vouches for nothing, so the collector does not accept it.
+    QCOMPARE(check.Accepted(), !entries.empty());
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    QCOMPARE(check.Blocks[0].Lines.size(), entries.size());
   }
 
   void copy_data() {
@@ -294,7 +296,8 @@ class TfmExportTest : public QObject {
 
     const TSubmissionCheck check = CheckSubmission(expected.toLatin1().toStdString(), TestKey);
     QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), ThreeSlots.size());
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    QCOMPARE(check.Blocks[0].Lines.size(), ThreeSlots.size());
   }
 
   void copyTakesTextTypedAnywhere() {
@@ -416,8 +419,10 @@ class TfmExportTest : public QObject {
     const TSubmissionCheck check =
         CheckSubmission((utf8 ? copied.toUtf8() : copied.toLatin1()).toStdString(), TestKey);
     QVERIFY(check.Accepted());
-    QCOMPARE(check.Lines.size(), named.size());
-    for (std::size_t i = 0; i < named.size(); ++i) QCOMPARE(check.Lines[i].Score->Name, named[i].Name);
+    QCOMPARE(check.Blocks.size(), std::size_t{1});
+    const auto& lines = check.Blocks[0].Lines;
+    QCOMPARE(lines.size(), named.size());
+    for (std::size_t i = 0; i < named.size(); ++i) QCOMPARE(lines[i].Score->Name, named[i].Name);
   }
 
   void escapeKeepsTheDialogAndTheComments() {

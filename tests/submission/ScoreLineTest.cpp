@@ -48,6 +48,24 @@ TEST(ScoreLineRoundTrip, NameReadsBackAsTheShortestNameOfItsField) {
   }
 }
 
+// Trailing blanks change the code, so the reading with the player's own blanks verifies. The hash cannot tell
+// apart trailing blanks twelve more or fewer, so of two such readings the shorter one is taken.
+TEST(ScoreLineRoundTrip, AuthenticatedNameKeepsTheTrailingBlanksTheCodeWasMadeWith) {
+  const std::tuple<std::string, std::string> cases[] = {
+      {"Bob", "Bob"},
+      {"Bob ", "Bob "},
+      {"Abcde  ", "Abcde  "},
+      {"ABCDEFGHIJKLMNOPQRSTUV   ", "ABCDEFGHIJKLMNOPQRSTUV   "},
+      {"Bob" + std::string(13, ' '), "Bob "},
+  };
+  for (const auto& [written, authenticated] : cases) {
+    const auto line = ParseScoreLine(SubmissionScoreLine(4, written, 321, OtherKey));
+    ASSERT_TRUE(line) << written;
+    EXPECT_EQ(AuthenticatedName(*line, OtherKey), authenticated);
+    EXPECT_EQ(AuthenticatedName(*line, CountingKey), std::nullopt) << written;
+  }
+}
+
 TEST(ScoreLineRoundTrip, MailProgramChangesAreTolerated) {
   const std::string line = SubmissionScoreLine(8, " Al", 100, OtherKey);
   std::string lowerCaseCode = line;

@@ -1,5 +1,6 @@
 // orbalo-verify: checks the score lines of a submitted mail text against the program's code key.
 #include "FilePaths.h"
+#include "MailInput.h"
 #include "MakerConfig.h"
 #include "SubmissionCheck.h"
 #include "VerifyReport.h"
@@ -7,9 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -20,11 +19,12 @@ using namespace orbalo;
 
 constexpr std::string_view Usage =
     "usage: orbalo-verify [--config MAKER_INI] [FILE]\n"
-    "Checks the HIGH SCORES block of a submitted mail text (FILE, or standard input when FILE is\n"
-    "missing or \"-\") with the code key of MAKER_INI (default: the game's maker.ini, beside this\n"
+    "Checks every HIGH SCORES block of a submitted mail text (FILE, or standard input when FILE\n"
+    "is missing or \"-\") with the code key of MAKER_INI (default: the game's maker.ini, beside this\n"
     "program or, when installed, in its data folder ../share/orbalo).\n"
-    "Exit status: 0 every score line is valid, 1 a line is invalid or malformed or no block was\n"
-    "found, 2 wrong usage or an unreadable file or code key.\n";
+    "Exit status: 0 every block holds score lines and every score line is valid and in its place,\n"
+    "1 otherwise or when no block was found, 2 wrong usage, an unreadable file or code key, or\n"
+    "more than 1 MiB of text.\n";
 
 struct TArguments {
   std::filesystem::path Config;
@@ -62,20 +62,13 @@ std::optional<TArguments> ParseArguments(int argc, char** argv) {
   return arguments;
 }
 
-std::optional<std::string> ReadAll(const std::optional<std::filesystem::path>& input) {
-  std::ostringstream text;
-  if (!input) {
-    text << std::cin.rdbuf();
-    if (std::cin.bad()) return std::nullopt;
-    return std::move(text).str();
-  }
+TMailInput ReadInput(const std::optional<std::filesystem::path>& input) {
+  if (!input) return ReadMail(std::cin);
   std::error_code error;
-  if (std::filesystem::is_directory(*input, error)) return std::nullopt;
+  if (std::filesystem::is_directory(*input, error)) return {};
   std::ifstream file(*input, std::ios::binary);
-  if (!file) return std::nullopt;
-  text << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return std::move(text).str();
+  if (!file) return {};
+  return ReadMail(file);
 }
 
 }  // namespace
@@ -104,11 +97,18 @@ int main(int argc, char** argv) {
     return ExitUsage;
   }
 
-  const auto text = ReadAll(arguments->Input);
-  if (!text) {
-    std::cerr << "orbalo-verify: cannot read " << (arguments->Input ? arguments->Input->string() : "standard input")
-              << "\n";
-    return ExitUsage;
+  const TMailInput input = ReadInput(arguments->Input);
+  const std::string source = arguments->Input ? arguments->Input->string() : "standard input";
+  switch (input.Outcome) {
+    case TMailRead::Read:
+      return WriteVerifyReport(CheckSubmission(input.Text, *config.CodeKey), std::cout);
+    case TMailRead::TooLarge:
+      std::cerr << "orbalo-verify: " << source << " holds more than " << MailSizeLimit
+                << " bytes (1 MiB); a score mail is far smaller\n";
+      return ExitUsage;
+    case TMailRead::Failed:
+      break;
   }
-  return WriteVerifyReport(CheckSubmission(*text, *config.CodeKey), std::cout);
+  std::cerr << "orbalo-verify: cannot read " << source << "\n";
+  return ExitUsage;
 }

@@ -2,10 +2,15 @@
 #   VERIFY            the program
 #   ARGS              its arguments, separated by "|"
 #   STDIN             optional file fed to standard input
+#   MAKE_FILE         optional file written first: one line of MAKE_SIZE letters x
 #   EXPECTED_RC       the exit status
 #   EXPECTED_OUTPUT   optional file that standard output must equal
 #   EXPECTED_PATTERN  optional regular expression that standard output or error must match
 string(REPLACE "|" ";" arguments "${ARGS}")
+if(DEFINED MAKE_FILE)
+  string(REPEAT "x" ${MAKE_SIZE} content)
+  file(WRITE "${MAKE_FILE}" "${content}")
+endif()
 set(stdin_option)
 if(DEFINED STDIN)
   set(stdin_option INPUT_FILE "${STDIN}")
