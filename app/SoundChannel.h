@@ -1,11 +1,12 @@
 // The one channel the program plays wave files through: a new sound stops the one still playing.
 #pragma once
 
+#include <QBuffer>
 #include <QString>
 
 #include <memory>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace orbalo {
 
@@ -16,14 +17,20 @@ class TSoundChannel {
   virtual void Play(const QString& path) = 0;
 };
 
-class TSoundEffectChannel final : public TSoundChannel {
+// Plays each sound through an audio output stream of its own, left open until the next sound comes.
+class TAudioSinkChannel final : public TSoundChannel {
  public:
-  TSoundEffectChannel();
-  ~TSoundEffectChannel() override;
+  TAudioSinkChannel();
+  ~TAudioSinkChannel() override;
   void Play(const QString& path) override;
 
  private:
-  std::unique_ptr<QSoundEffect> Effect_;
+  struct TSinkDeleter {
+    void operator()(QAudioSink* sink) const;
+  };
+
+  QBuffer Sound_;
+  std::unique_ptr<QAudioSink, TSinkDeleter> Sink_;
 };
 
 }  // namespace orbalo
