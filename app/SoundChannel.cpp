@@ -1,4 +1,4 @@
-// Plays wave files through one audio sink that reads the decoded samples from memory.
+// Plays wave files through an audio sink that is handed each cue's samples whole, with silence after them.
 #include "SoundChannel.h"
 
 #include "WaveSound.h"
@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 namespace orbalo {
@@ -14,6 +15,17 @@ namespace orbalo {
 namespace {
 
 constexpr std::chrono::milliseconds ConnectDelay{1000};
+constexpr std::chrono::microseconds Trail{std::chrono::seconds{1}};
+
+// A server starts a stream only once it holds a buffer's worth of it, and PipeWire plays only whole periods while
+// a stream lasts: the silence after the cue lets its own last samples through either way.
+QByteArray WithTrail(QByteArray samples, const QAudioFormat& format, qsizetype bufferBytes) {
+  const qsizetype trail =
+      std::max<qsizetype>(format.bytesForDuration(Trail.count()),
+                          format.bytesForFrames(format.framesForBytes(static_cast<qint32>(bufferBytes))));
+  samples.append(trail, format.sampleFormat() == QAudioFormat::UInt8 ? '\x80' : '\0');
+  return samples;
+}
 
 }  // namespace
 
@@ -25,9 +37,9 @@ void TAudioSinkChannel::TSinkDeleter::operator()(QAudioSink* sink) const {
 }
 
 TAudioSinkChannel::TAudioSinkChannel() {
-  // Connecting to the sound server takes the first cue some 15 ms longer than the others; done a little after
-  // start-up, it neither delays the window nor the first cue.
-  QTimer::singleShot(ConnectDelay, &Sound_, [] { QMediaDevices::defaultAudioOutput(); });
+  // Connecting to the sound server would make the first cue some 15 ms later than the others; done a little after
+  // start-up, it delays neither the window nor the first cue.
+  QTimer::singleShot(ConnectDelay, [] { QMediaDevices::defaultAudioOutput(); });
 }
 
 TAudioSinkChannel::~TAudioSinkChannel() = default;
@@ -39,15 +51,19 @@ void TAudioSinkChannel::Play(const QString& path) {
   if (!sound) return;
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull()) return;
-  // A fresh sink for every cue: one that is started again keeps shrinking the buffer it asks the server for,
-  // and may not start at all when it was stopped in mid-play.
+  // A fresh sink for every cue: a sink started again asks the server for ever smaller buffers.
   Sink_.reset(new QAudioSink(device, sound->Format));
-  Sound_.close();
-  Sound_.setData(sound->Samples);
-  Sound_.open(QIODevice::ReadOnly);
-  // The sink is left running when the samples run out: the server still holds the last of them, and stopping
-  // would throw that away. Only the next cue stops it.
-  Sink_->start(&Sound_);
+  QIODevice* output = Sink_->start();
+  if (output == nullptr) return;
+  // The whole cue goes to the server at once, so that it plays to its end however busy this thread is. The
+  // stream is closed only once the server has run dry, deep in the silence after the cue: closing it earlier
+  // would throw away what the server still holds.
+  output->write(WithTrail(sound->Samples, sound->Format, Sink_->bufferSize()));
+  QAudioSink* sink = Sink_.get();
+  const qint64 cue = sound->Format.durationForBytes(static_cast<qint32>(sound->Samples.size()));
+  QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, cue](QAudio::State state) {
+    if (state == QAudio::IdleState && sink->processedUSecs() > cue) sink->stop();
+  });
 }
 
 }  // namespace orbalo

@@ -1,7 +1,6 @@
 // The one channel the program plays wave files through: a new sound stops the one still playing.
 #pragma once
 
-#include <QBuffer>
 #include <QString>
 
 #include <memory>
@@ -29,7 +28,6 @@ class TAudioSinkChannel final : public TSoundChannel {
     void operator()(QAudioSink* sink) const;
   };
 
-  QBuffer Sound_;
   std::unique_ptr<QAudioSink, TSinkDeleter> Sink_;
 };
 
