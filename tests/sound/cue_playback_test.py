@@ -25,6 +25,7 @@ from real_window_test import SKIP, Session, fail, short_move  # noqa: E402
 SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
 LATENCY_LIMIT = 0.5         # from click to sound; generous, for a loaded machine (the figures are printed)
+RECORD_BLOCK_MS = 5         # the monitor is read in blocks this short, which time the frames
 SETTLE = 1.2                # longer than the longest file, so that a cue has ended before the next click
 DIALOG = "^Orbalo - Sound Configuration$"
 
@@ -97,7 +98,7 @@ class Recorder:
         # Each block arrives after it sounded, so the earliest arrival, less the frames up to its end, is the
         # time of frame 0 (to within the short blocks asked for).
         self.origin = None
-        self.process = subprocess.Popen(["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=5"] + spec,
+        self.process = subprocess.Popen(["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=%d" % RECORD_BLOCK_MS] + spec,
                                         env=server.env, stdout=subprocess.PIPE)
         self.thread = threading.Thread(target=self.read, daemon=True)
         self.thread.start()
@@ -267,6 +268,8 @@ def check(cues, silent_from, recorder):
         print("%-24s %-11s %8.0f %8.0f %8.0f" % (cue.label, cue.sound.name, 1000 * cue.sound.seconds(cue.sound.frames),
                                                  1000 * cue.sound.seconds(cue.play.length), 1000 * cue.latency))
 
+    # The few silent frames a file starts with hide whether it overlapped the one before by that much.
+    slack = int(reference.rate * WHOLE_TOLERANCE)
     for cue, following in zip(cues, cues[1:] + [None]):
         if not cue.play:
             continue
@@ -279,7 +282,8 @@ def check(cues, silent_from, recorder):
         if not cue.whole and following and following.play:
             if missing < 0.1:
                 problems.append("%s: %s was not cut off by the next cue" % (cue.label, name))
-            elif not recorder.frame_at(following.clicked) <= cue.play.end <= following.play.start:
+            elif not (recorder.frame_at(following.clicked) - slack <= cue.play.end
+                      <= following.play.start + slack):
                 problems.append("%s: %s did not stop when the next cue came" % (cue.label, name))
 
     quiet = recorder.frame_at(silent_from) * reference.frame
