@@ -16,7 +16,7 @@ class TSoundChannel {
   virtual void Play(const QString& path) = 0;
 };
 
-// Plays each sound through an audio output stream of its own, left open until the next sound comes.
+// Plays each sound through an audio output stream of its own, which the next sound closes at once.
 class TAudioSinkChannel final : public TSoundChannel {
  public:
   TAudioSinkChannel();

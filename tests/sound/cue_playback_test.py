@@ -76,6 +76,11 @@ class SoundServer:
             time.sleep(0.1)
         return False
 
+    def log_text(self):
+        self.log.flush()
+        with open(self.log.name) as log:
+            return log.read()
+
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
@@ -98,8 +103,9 @@ class Recorder:
         # Each block arrives after it sounded, so the earliest arrival, less the frames up to its end, is the
         # time of frame 0 (to within the short blocks asked for).
         self.origin = None
-        self.process = subprocess.Popen(["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=%d" % RECORD_BLOCK_MS] + spec,
-                                        env=server.env, stdout=subprocess.PIPE)
+        self.process = subprocess.Popen(
+            ["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=%d" % RECORD_BLOCK_MS] + spec,
+            env=server.env, stdout=subprocess.PIPE)
         self.thread = threading.Thread(target=self.read, daemon=True)
         self.thread.start()
 
@@ -158,12 +164,11 @@ def find_play(recording, sound, after):
             break
         at += 1
     start = at // sound.frame - sound.anchor
+    base, size = start * sound.frame, sound.frame
     length = sound.anchor
-    while length < sound.frames and start + length < len(recording) // sound.frame:
-        offset = length * sound.frame
-        if recording[(start * sound.frame) + offset:(start * sound.frame) + offset + sound.frame] != \
-                sound.data[offset:offset + sound.frame]:
-            break
+    limit = min(sound.frames, len(recording) // size - start)
+    while length < limit and recording[base + length * size:base + (length + 1) * size] == \
+            sound.data[length * size:(length + 1) * size]:
         length += 1
     return Play(sound, start, length)
 
@@ -232,7 +237,7 @@ def play_the_cues(session, sounds):
     time.sleep(SETTLE)
 
     dialog = SoundDialog(session)
-    rows = sorted(sounds, key=str.lower)
+    rows = sorted((name for name in os.listdir(session.work) if name.lower().endswith(".wav")), key=str.lower)
     dialog.choose(rows.index("line.wav"))
     cues.append(Cue("Test, line", sounds["line.wav"], dialog.click(TEST_BUTTON)))
     time.sleep(SETTLE)
@@ -316,7 +321,7 @@ def main():
     server = SoundServer("format=s16le rate=%d channels=%d" % (reference.rate, reference.channels))
     try:
         if not server.ready():
-            print("no PulseAudio server could be started: skipped")
+            print("no PulseAudio server could be started: skipped\n" + server.log_text())
             return SKIP
         recorder = Recorder(server, spec, reference)
         if not recorder.started():
