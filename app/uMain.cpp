@@ -1,7 +1,6 @@
 // Builds the main window, sizes it for the board, draws board and preview, and serves the engine's host calls.
 #include "uMain.h"
 
-#include "CuePlayer.h"
 #include "HelpViewer.h"
 #include "ResourceNames.h"
 #include "SettingsFile.h"
@@ -43,7 +42,6 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
       Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
       Cues_(Settings_, Files_.ProgramDir, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
-  ShowError = [this](const QString& message) { QMessageBox::critical(this, QStringLiteral("Orbalo"), message); };
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
   setWindowIcon(QIcon(QString::fromLatin1(ProgramIconName)));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -57,10 +55,8 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
   // The window is exactly as large as its parts; only UpdateLayout changes it.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
-  data.emplace(palette().color(QPalette::Base));
+  BallPictures_.emplace(palette().color(QPalette::Base));
 }
-
-TfmOrbaloMain::~TfmOrbaloMain() { FormDestroy(); }
 
 void TfmOrbaloMain::CreateActions() {
   const auto action = [this](const char* name, const QString& caption, auto handler) {
@@ -69,23 +65,23 @@ void TfmOrbaloMain::CreateActions() {
     connect(item, &QAction::triggered, this, handler);
     return item;
   };
-  NewGame1 = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
-  NewGame1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  ShowHighScores1 = action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
-  ShowHighScores1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  SendHighScores1 = action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
-  Exit1 = action("Exit1", QStringLiteral("E&xit"), &TfmOrbaloMain::Exit1Click);
-  Configuregame1 = action("Configuregame1", QStringLiteral("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
-  Configuresound1 = action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
-  BigSize1 = action("BigSize1", QStringLiteral("&Big Size"), &TfmOrbaloMain::BigSize1Click);
-  BigSize1->setCheckable(true);
-  Defaultsettings1 = action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
-  Shownextballs1 = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
-  Shownextballs1->setCheckable(true);
-  Shownextballs1->setChecked(true);
-  VisitVantrelwebsite1 =
+  NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
+  NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  ShowHighScores1_ = action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
+  ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  SendHighScores1_ = action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
+  Exit1_ = action("Exit1", QStringLiteral("E&xit"), &TfmOrbaloMain::Exit1Click);
+  Configuregame1_ = action("Configuregame1", QStringLiteral("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
+  Configuresound1_ = action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
+  BigSize1_ = action("BigSize1", QStringLiteral("&Big Size"), &TfmOrbaloMain::BigSize1Click);
+  BigSize1_->setCheckable(true);
+  Defaultsettings1_ = action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
+  Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
+  Shownextballs1_->setCheckable(true);
+  Shownextballs1_->setChecked(true);
+  VisitVantrelwebsite1_ =
       action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"), &TfmOrbaloMain::VisitVantrelwebsite1Click);
-  About1 = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
+  About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
 
   // The three help items share one handler and pass their tag as the help context.
   const auto helpItem = [&action, this](const char* name, const QString& caption, int context) {
@@ -93,69 +89,69 @@ void TfmOrbaloMain::CreateActions() {
     item->setData(context);
     return item;
   };
-  Contents1 = helpItem("Contents1", QStringLiteral("&Contents"), hcContents);
-  Howtoplay1 = helpItem("Howtoplay1", QStringLiteral("&How to play"), hcHowToPlay);
-  OtherprogramsbyVantrel1 =
+  Contents1_ = helpItem("Contents1", QStringLiteral("&Contents"), hcContents);
+  Howtoplay1_ = helpItem("Howtoplay1", QStringLiteral("&How to play"), hcHowToPlay);
+  OtherprogramsbyVantrel1_ =
       helpItem("OtherprogramsbyVantrel1", QStringLiteral("&Other programs by Vantrel"), hcOtherPrograms);
 }
 
 void TfmOrbaloMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  file->addActions({NewGame1, ShowHighScores1});
+  file->addActions({NewGame1_, ShowHighScores1_});
   file->addSeparator();
-  file->addActions({SendHighScores1, Exit1});
+  file->addActions({SendHighScores1_, Exit1_});
 
   QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
-  tools->addActions({Configuregame1, Configuresound1, BigSize1, Defaultsettings1});
+  tools->addActions({Configuregame1_, Configuresound1_, BigSize1_, Defaultsettings1_});
   tools->addSeparator();
-  tools->addAction(Shownextballs1);
+  tools->addAction(Shownextballs1_);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
-  help->addActions({Contents1, Howtoplay1, OtherprogramsbyVantrel1, VisitVantrelwebsite1});
+  help->addActions({Contents1_, Howtoplay1_, OtherprogramsbyVantrel1_, VisitVantrelwebsite1_});
   help->addSeparator();
-  help->addAction(About1);
+  help->addAction(About1_);
 }
 
 void TfmOrbaloMain::CreateBand() {
-  oxDockBar1 = new QToolBar(this);
-  oxDockBar1->setObjectName(QStringLiteral("oxDockBar1"));
-  oxDockBar1->setMovable(false);
-  oxDockBar1->setFloatable(false);
-  oxDockBar1->setAllowedAreas(Qt::TopToolBarArea);
-  oxDockBar1->toggleViewAction()->setVisible(false);
-  oxDockBar1->setFixedHeight(BandHeight);
-  oxDockBar1->setContentsMargins(0, 0, 0, 0);
-  oxDockBar1->layout()->setContentsMargins(0, 0, 0, 0);
-  oxDockBar1->layout()->setSpacing(0);
+  Band_ = new QToolBar(this);
+  Band_->setObjectName(QStringLiteral("oxDockBar1"));
+  Band_->setMovable(false);
+  Band_->setFloatable(false);
+  Band_->setAllowedAreas(Qt::TopToolBarArea);
+  Band_->toggleViewAction()->setVisible(false);
+  Band_->setFixedHeight(BandHeight);
+  Band_->setContentsMargins(0, 0, 0, 0);
+  Band_->layout()->setContentsMargins(0, 0, 0, 0);
+  Band_->layout()->setSpacing(0);
 
-  auto* band = new QWidget(oxDockBar1);
+  auto* band = new QWidget(Band_);
   band->setFixedHeight(BandHeight);
   // The children sit at fixed places, so the band must claim their room itself.
   band->setMinimumWidth(94 + 78 + 5);
   band->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-  ldscore = new TLedDisplay(band);
-  ldscore->setObjectName(QStringLiteral("ldscore"));
-  ldscore->setGeometry(15, 4, 74, 29);
-  dgNext = new TDrawGrid(band);
-  dgNext->setObjectName(QStringLiteral("dgNext"));
-  dgNext->SetGrid(NextBallCount, 1, SmallBallSize, SmallBallSize);
-  dgNext->setFixedSize(78, 29);
-  dgNext->move(94, 4);
-  dgNext->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgNextDrawCell(canvas, col, rect); });
-  oxDockBar1->addWidget(band);
-  addToolBar(Qt::TopToolBarArea, oxDockBar1);
+  ldscore_ = new TLedDisplay(band);
+  ldscore_->setObjectName(QStringLiteral("ldscore"));
+  ldscore_->setGeometry(15, 4, 74, 29);
+  dgNext_ = new TDrawGrid(band);
+  dgNext_->setObjectName(QStringLiteral("dgNext"));
+  dgNext_->SetGrid(NextBallCount, 1, SmallBallSize, SmallBallSize);
+  dgNext_->setFixedSize(78, 29);
+  dgNext_->move(94, 4);
+  dgNext_->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgNextDrawCell(canvas, col, rect); });
+  Band_->addWidget(band);
+  addToolBar(Qt::TopToolBarArea, Band_);
 }
 
 void TfmOrbaloMain::CreateBoard() {
-  dgGame = new TDrawGrid(this);
-  dgGame->setObjectName(QStringLiteral("dgGame"));
-  dgGame->SetDrawCell(
+  dgGame_ = new TDrawGrid(this);
+  dgGame_->setObjectName(QStringLiteral("dgGame"));
+  dgGame_->SetDrawCell(
       [this](QPainter& canvas, int col, int row, const QRect& rect) { dgGameDrawCell(canvas, col, row, rect); });
-  connect(dgGame, &TDrawGrid::CellPressed, this, [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
-  setCentralWidget(dgGame);
+  connect(dgGame_, &TDrawGrid::CellPressed, this, [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
+  setCentralWidget(dgGame_);
 }
 
 void TfmOrbaloMain::CreateStatusBar() {
@@ -165,10 +161,10 @@ void TfmOrbaloMain::CreateStatusBar() {
   bar->setFixedHeight(StatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
   bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
-  Status = new QLabel(bar);
-  Status->setObjectName(QStringLiteral("Status"));
-  Status->setContentsMargins(2, 0, 0, 0);
-  bar->addWidget(Status, 1);
+  Status_ = new QLabel(bar);
+  Status_->setObjectName(QStringLiteral("Status"));
+  Status_->setContentsMargins(2, 0, 0, 0);
+  bar->addWidget(Status_, 1);
 }
 
 void TfmOrbaloMain::FormCreate() {
@@ -177,47 +173,48 @@ void TfmOrbaloMain::FormCreate() {
   Game_.PlayState = psNoGame;
   UpdateLayout();
   PlaceWindow();
-  BigSize1->setChecked(Settings_.BigSize);
-  Shownextballs1->setChecked(Settings_.ShowNext);
-  dgNext->setVisible(Settings_.ShowNext);
+  BigSize1_->setChecked(Settings_.BigSize);
+  Shownextballs1_->setChecked(Settings_.ShowNext);
+  dgNext_->setVisible(Settings_.ShowNext);
 }
 
-void TfmOrbaloMain::FormDestroy() {
-  SaveWindowState();
+void TfmOrbaloMain::SaveFiles() {
   const TSettingsSaveResult saved =
       SaveSettings(Files_.SettingsPath, Files_.HighScorePath, Settings_, HighScores_, x(), y());
   if (!saved.SettingsWritten) ShowError(QString::fromStdString(saved.ErrorText));
 }
 
+void TfmOrbaloMain::ShowError(const QString& message) {
+  QMessageBox::critical(this, QStringLiteral("Orbalo"), message);
+}
+
 void TfmOrbaloMain::UpdateLayout() {
   const int pitch = Settings_.BigSize ? BigPitch : SmallPitch;
-  dgGame->SetGrid(Settings_.GridSize, Settings_.GridSize, pitch - 1, pitch - 1);
+  dgGame_->SetGrid(Settings_.GridSize, Settings_.GridSize, pitch - 1, pitch - 1);
   StatusBase_ = FormatStatusBase(Settings_);
   UpdateStatus();
   // Resize now rather than at the next event, so the window is placed and measured at its new size.
   layout()->activate();
 }
 
-QString TfmOrbaloMain::StatusText() const { return Status->text(); }
-
 void TfmOrbaloMain::UpdateStatus() {
-  Status->setText(QString::fromStdString(
+  Status_->setText(QString::fromStdString(
       FormatStatus(StatusBase_, Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
 }
 
-void TfmOrbaloMain::RedrawBoard() { dgGame->update(); }
+void TfmOrbaloMain::RedrawBoard() { dgGame_->update(); }
 
-void TfmOrbaloMain::RedrawPreview() { dgNext->update(); }
+void TfmOrbaloMain::RedrawPreview() { dgNext_->update(); }
 
-void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore->SetText(QString::fromStdString(text)); }
+void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore_->SetText(QString::fromStdString(text)); }
 
 void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
 
 void TfmOrbaloMain::DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big,
                                bool selected) const {
   canvas.fillRect(cell, Qt::white);
-  if (Game_.PlayState == psNoGame || !data || colour <= 0 || colour > PictureCount) return;
-  data->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big, selected);
+  if (Game_.PlayState == psNoGame || !BallPictures_ || colour <= 0 || colour > PictureCount) return;
+  BallPictures_->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big, selected);
 }
 
 void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const {
@@ -239,13 +236,13 @@ void TfmOrbaloMain::Exit1Click() { close(); }
 
 void TfmOrbaloMain::BigSize1Click() {
   Settings_.BigSize = !Settings_.BigSize;
-  BigSize1->setChecked(Settings_.BigSize);
+  BigSize1_->setChecked(Settings_.BigSize);
   UpdateLayout();
 }
 
 void TfmOrbaloMain::Shownextballs1Click() {
-  Settings_.ShowNext = Shownextballs1->isChecked();
-  dgNext->setVisible(Settings_.ShowNext);
+  Settings_.ShowNext = Shownextballs1_->isChecked();
+  dgNext_->setVisible(Settings_.ShowNext);
 }
 
 void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }
@@ -285,11 +282,9 @@ void TfmOrbaloMain::ShowPlaced() {
 }
 
 void TfmOrbaloMain::SaveWindowState() {
-  if (WindowStateSaved_) return;
-  WindowStateSaved_ = true;
   const QRect frame = frameGeometry();
   TWindowPlacement placement;
-  placement.ShowCmd = isMinimized() ? 2 : 1;
+  placement.ShowCmd = isMinimized() ? ShowMinimized : ShowNormal;
   placement.HasNormalPos = true;
   placement.Left = frame.x();
   placement.Top = frame.y();
@@ -301,7 +296,12 @@ void TfmOrbaloMain::SaveWindowState() {
 }
 
 void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
-  SaveWindowState();
+  if (!Closed_) {
+    Closed_ = true;
+    // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
+    SaveWindowState();
+    SaveFiles();
+  }
   event->accept();
 }
 

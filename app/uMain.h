@@ -1,6 +1,7 @@
 // The main window: menu, LED score, next-balls preview, board and status line; the engine's host.
 #pragma once
 
+#include "BallPictures.h"
 #include "CuePlayer.h"
 #include "DrawGrid.h"
 #include "Game.h"
@@ -12,11 +13,9 @@
 #include "ProgramFiles.h"
 #include "Random.h"
 #include "SoundChannel.h"
-#include "uCommon.h"
 
 #include <QMainWindow>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,12 +33,14 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   // random and channel default to the clock-seeded generator and the real sound channel.
   explicit TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> random = nullptr,
                          std::unique_ptr<TSoundChannel> channel = nullptr);
-  ~TfmOrbaloMain() override;
 
   // Shows the window where the saved placement says, minimised when it was closed minimised.
   void ShowPlaced();
 
-  void UpdateLayout();
+  // The records of the run, for the program's tests to set up and look at.
+  TGame& Game() { return Game_; }
+  TGameSettings& Settings() { return Settings_; }
+  THighScoreTable& HighScores() { return HighScores_; }
 
   // TGameHost
   void RedrawBoard() override;
@@ -49,6 +50,25 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void PlayCue(TSoundCue cue) override;
   std::string AskRecordName(const std::string& prefill) override;
   void ShowHighScores() override;
+
+ protected:
+  // Saves the window placement, the settings and the high scores, once, however the window closes.
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void FormCreate();
+  void CreateActions();
+  void CreateMenus();
+  void CreateBand();
+  void CreateBoard();
+  void CreateStatusBar();
+  void UpdateLayout();
+  void PlaceWindow();
+  int PixelsPerInch() const;
+  void SaveWindowState();
+  void SaveFiles();
+  void ShowError(const QString& message);
+  void ApplyNewConfiguration();
 
   // Menu commands.
   void NewGame1Click();
@@ -64,51 +84,6 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void VisitVantrelwebsite1Click();
   void About1Click();
 
-  TGame& Game() { return Game_; }
-  TGameSettings& Settings() { return Settings_; }
-  THighScoreTable& HighScores() { return HighScores_; }
-  QString StatusText() const;
-
-  // Shows an error box; tests replace it to see what would have been reported.
-  std::function<void(const QString& message)> ShowError;
-
-  QToolBar* oxDockBar1 = nullptr;
-  TLedDisplay* ldscore = nullptr;
-  TDrawGrid* dgNext = nullptr;
-  TDrawGrid* dgGame = nullptr;
-  QLabel* Status = nullptr;
-
-  QAction* NewGame1 = nullptr;
-  QAction* ShowHighScores1 = nullptr;
-  QAction* SendHighScores1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QAction* Configuregame1 = nullptr;
-  QAction* Configuresound1 = nullptr;
-  QAction* BigSize1 = nullptr;
-  QAction* Defaultsettings1 = nullptr;
-  QAction* Shownextballs1 = nullptr;
-  QAction* Contents1 = nullptr;
-  QAction* Howtoplay1 = nullptr;
-  QAction* OtherprogramsbyVantrel1 = nullptr;
-  QAction* VisitVantrelwebsite1 = nullptr;
-  QAction* About1 = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-
- private:
-  void FormCreate();
-  void FormDestroy();
-  void CreateActions();
-  void CreateMenus();
-  void CreateBand();
-  void CreateBoard();
-  void CreateStatusBar();
-  void PlaceWindow();
-  int PixelsPerInch() const;
-  void SaveWindowState();
-  void ApplyNewConfiguration();
-
   // Paints a cell white and the ball of a colour number on it; nothing before the first game.
   void DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big, bool selected) const;
   void dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
@@ -123,11 +98,32 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   std::unique_ptr<TSoundChannel> Channel_;
   TCuePlayer Cues_;
   TGame Game_;
-  std::optional<Tdata> data;
-  TColorOrder ColorOrderCopy{};
+  std::optional<TBallPictures> BallPictures_;
+  TColorOrder ColorOrderCopy_{};
   std::string StatusBase_;
-  bool WindowStateSaved_ = false;
+  bool Closed_ = false;
   bool StartMinimised_ = false;
+
+  QToolBar* Band_ = nullptr;
+  TLedDisplay* ldscore_ = nullptr;
+  TDrawGrid* dgNext_ = nullptr;
+  TDrawGrid* dgGame_ = nullptr;
+  QLabel* Status_ = nullptr;
+
+  QAction* NewGame1_ = nullptr;
+  QAction* ShowHighScores1_ = nullptr;
+  QAction* SendHighScores1_ = nullptr;
+  QAction* Exit1_ = nullptr;
+  QAction* Configuregame1_ = nullptr;
+  QAction* Configuresound1_ = nullptr;
+  QAction* BigSize1_ = nullptr;
+  QAction* Defaultsettings1_ = nullptr;
+  QAction* Shownextballs1_ = nullptr;
+  QAction* Contents1_ = nullptr;
+  QAction* Howtoplay1_ = nullptr;
+  QAction* OtherprogramsbyVantrel1_ = nullptr;
+  QAction* VisitVantrelwebsite1_ = nullptr;
+  QAction* About1_ = nullptr;
 };
 
 }  // namespace orbalo

@@ -25,15 +25,15 @@ void TfmOrbaloMain::ShowHighScores1Click() {
 void TfmOrbaloMain::SendHighScores1Click() { ShowExport(this, HighScores_, Maker_); }
 
 void TfmOrbaloMain::Configuregame1Click() {
-  if (ConfigureGame(this, Settings_, ColorOrderCopy, Game_.PlayState, *data)) ApplyNewConfiguration();
+  if (ConfigureGame(this, Settings_, ColorOrderCopy_, Game_.PlayState, *BallPictures_)) ApplyNewConfiguration();
 }
 
 void TfmOrbaloMain::Configuresound1Click() { ConfigureSound(this, Settings_, Files_.ProgramDir, *Channel_); }
 
 void TfmOrbaloMain::Defaultsettings1Click() {
   if (!UseDefaultSettings(this, Settings_, Game_.PlayState)) return;
-  dgNext->setVisible(true);
-  Shownextballs1->setChecked(true);
+  dgNext_->setVisible(true);
+  Shownextballs1_->setChecked(true);
   ApplyNewConfiguration();
 }
 

@@ -1,8 +1,10 @@
 // Times a full repaint of the 16 x 16 board at big size, and a click that moves a ball and repaints.
 // The last line reads "repaint_ms=X move_ms=Y" with the median of each.
+#include "DrawGrid.h"
 #include "ProgramFiles.h"
 #include "uMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -58,7 +60,9 @@ int main(int argc, char* argv[]) {
                        std::make_unique<TClockRandom>(7));
   window.show();
   QApplication::processEvents();
-  window.NewGame1Click();
+  auto* newGame = window.findChild<QAction*>(QStringLiteral("NewGame1"));
+  auto* board = window.findChild<TDrawGrid*>(QStringLiteral("dgGame"));
+  newGame->trigger();
   TGame& game = window.Game();
   // A well-filled board, so that the repaint draws many balls.
   for (int turn = 0; turn < 40; ++turn) {
@@ -74,25 +78,25 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < Rounds; ++i) {
     QElapsedTimer timer;
     timer.start();
-    window.dgGame->repaint();
+    board->repaint();
     repaints.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
 
   std::vector<double> moves;
   std::mt19937 choose(11);
   for (int i = 0; i < Rounds; ++i) {
-    if (game.State.FreeCells < 20) window.NewGame1Click();
+    if (game.State.FreeCells < 20) newGame->trigger();
     const auto move = FindMove(game, 16, choose);
     if (!move) {
-      window.NewGame1Click();
+      newGame->trigger();
       continue;
     }
-    window.dgGame->repaint();
+    board->repaint();
     QElapsedTimer timer;
     timer.start();
     game.HandleCellClick(move->first.first, move->first.second);
     game.HandleCellClick(move->second.first, move->second.second);
-    window.dgGame->repaint();
+    board->repaint();
     moves.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
   }
   std::printf("board 16 x 16, big size, %d rounds each\n", Rounds);

@@ -4,20 +4,17 @@
 #include "uConfig.h"
 #include "uConfirm.h"
 
-#include <QRadioButton>
-#include <QSlider>
-
 namespace orbalo {
 
 bool ConfigureGame(QWidget* owner, TGameSettings& settings, TColorOrder& colorOrderCopy, TPlayState playState,
-                   const Tdata& data) {
+                   const TBallPictures& pictures) {
   colorOrderCopy = settings.ColorOrder;
-  TfmConfig form(owner, settings, colorOrderCopy, data);
+  TfmConfig form(owner, settings, colorOrderCopy, pictures);
   if (form.exec() != QDialog::Accepted || !ConfirmChange(owner, settings, playState)) return false;
-  settings.ColorCount = form.tbColors->value();
-  settings.GridSize = form.tbSize->value();
+  settings.ColorCount = form.ColorCount();
+  settings.GridSize = form.GridSize();
   settings.ColorOrder = colorOrderCopy;
-  settings.EasyMode = form.rbEasy->isChecked();
+  settings.EasyMode = form.EasyMode();
   return true;
 }
 

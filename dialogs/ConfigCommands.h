@@ -8,13 +8,13 @@ class QWidget;
 
 namespace orbalo {
 
-class Tdata;
+class TBallPictures;
 
 // Runs the configuration dialog on colorOrderCopy (filled from the settings first) and, after OK and the
 // confirmation, applies colour count, grid size, colour order and mode. True when applied: the caller then
 // relays the window out and starts a new game when one exists.
 bool ConfigureGame(QWidget* owner, TGameSettings& settings, TColorOrder& colorOrderCopy, TPlayState playState,
-                   const Tdata& data);
+                   const TBallPictures& pictures);
 
 // After the confirmation, restores the default colour count, grid size and mode and switches the preview on.
 // True when applied: the caller then shows the preview, relays the window out and restarts a game that exists.

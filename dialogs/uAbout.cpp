@@ -2,7 +2,6 @@
 #include "uAbout.h"
 
 #include "DialogLayout.h"
-
 #include "WebSite.h"
 
 #include <QFrame>
@@ -48,58 +47,59 @@ TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
 }
 
 void TfmAbout::CreateControls() {
-  RzLabel1 = Named(new QLabel(QLatin1String(TitleText), this), "RzLabel1", {0, 8, ClientWidth, 30});
-  RzLabel1->setFont(TitleFont(24));
-  RzLabel1->setAlignment(Qt::AlignCenter);
-  laVersion = Named(new QLabel(QLatin1String(VersionLayoutText), this), "laVersion", {0, 38, ClientWidth, 24});
-  laVersion->setFont(TitleFont(19));
-  laVersion->setAlignment(Qt::AlignCenter);
+  auto* title = Named(new QLabel(QLatin1String(TitleText), this), "RzLabel1", {0, 8, ClientWidth, 30});
+  title->setFont(TitleFont(24));
+  title->setAlignment(Qt::AlignCenter);
+  laVersion_ = Named(new QLabel(QLatin1String(VersionLayoutText), this), "laVersion", {0, 38, ClientWidth, 24});
+  laVersion_->setFont(TitleFont(19));
+  laVersion_->setAlignment(Qt::AlignCenter);
 
   // Raised outside, lowered inside: the outer frame holds a sunken black well for the credits.
-  RzPanel1 = Named(new QFrame(this), "RzPanel1", {16, 70, 322, 48});
-  RzPanel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  laCredit = Named(new QLabel(QLatin1String(CreditText), RzPanel1), "laCredit", RzPanel1->rect().adjusted(1, 1, -1, -1));
-  laCredit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  laCredit->setWordWrap(true);
-  laCredit->setAlignment(Qt::AlignCenter);
-  laCredit->setMargin(4);
-  laCredit->setAutoFillBackground(true);
-  QPalette panelColours = laCredit->palette();
+  auto* creditPanel = Named(new QFrame(this), "RzPanel1", {16, 70, 322, 48});
+  creditPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  auto* credit = Named(new QLabel(QLatin1String(CreditText), creditPanel), "laCredit",
+                       creditPanel->rect().adjusted(1, 1, -1, -1));
+  credit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  credit->setWordWrap(true);
+  credit->setAlignment(Qt::AlignCenter);
+  credit->setMargin(4);
+  credit->setAutoFillBackground(true);
+  QPalette panelColours = credit->palette();
   panelColours.setColor(QPalette::Window, Qt::black);
   panelColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  laCredit->setPalette(panelColours);
+  credit->setPalette(panelColours);
 
-  Bevel1 = Named(new QFrame(this), "Bevel1", {16, 128, 322, 2});
-  Bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Label1 = Named(new QLabel(QString::fromUtf8(RightsText), this), "Label1", {16, 138, 322, 16});
+  auto* divider = Named(new QFrame(this), "Bevel1", {16, 128, 322, 2});
+  divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Named(new QLabel(QString::fromUtf8(RightsText), this), "Label1", {16, 138, 322, 16});
 
-  RzURLLabel1 = Named(new QLabel(QString::fromStdString(WebSite_), this), "RzURLLabel1", {16, 158, 230, 16});
-  QFont underlined = RzURLLabel1->font();
+  WebSiteLink_ = Named(new QLabel(QString::fromStdString(WebSite_), this), "RzURLLabel1", {16, 158, 230, 16});
+  QFont underlined = WebSiteLink_->font();
   underlined.setUnderline(true);
-  RzURLLabel1->setFont(underlined);
-  QPalette linkColours = RzURLLabel1->palette();
+  WebSiteLink_->setFont(underlined);
+  QPalette linkColours = WebSiteLink_->palette();
   linkColours.setColor(QPalette::WindowText, linkColours.color(QPalette::Highlight));
-  RzURLLabel1->setPalette(linkColours);
-  RzURLLabel1->setCursor(Qt::PointingHandCursor);
-  RzURLLabel1->installEventFilter(this);
+  WebSiteLink_->setPalette(linkColours);
+  WebSiteLink_->setCursor(Qt::PointingHandCursor);
+  WebSiteLink_->installEventFilter(this);
 
-  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {263, 166, 75, 25});
-  Button1->setDefault(true);
-  Button1->installEventFilter(this);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  OkButton_ = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {263, 166, 75, 25});
+  OkButton_->setDefault(true);
+  OkButton_->installEventFilter(this);
+  connect(OkButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfmAbout::FormCreate() { laVersion->setText(QLatin1String(VersionText)); }
+void TfmAbout::FormCreate() { laVersion_->setText(QLatin1String(VersionText)); }
 
 bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   // A press soon after another arrives as a double click; it is a button going down all the same.
-  if (watched == Button1 &&
+  if (watched == OkButton_ &&
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     Button1MouseDown(mouse->button(), mouse->modifiers());
-  } else if (watched == RzURLLabel1 && event->type() == QEvent::MouseButtonRelease) {
+  } else if (watched == WebSiteLink_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() == Qt::LeftButton && RzURLLabel1->rect().contains(mouse->position().toPoint())) {
+    if (mouse->button() == Qt::LeftButton && WebSiteLink_->rect().contains(mouse->position().toPoint())) {
       RzURLLabel1Click();
       return true;
     }
@@ -109,7 +109,7 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmAbout::Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   if (button != Qt::RightButton || !shift.testFlag(Qt::AltModifier)) return;
-  laVersion->setText(QLatin1String(HackModeText));
+  laVersion_->setText(QLatin1String(HackModeText));
   HackMode_ = true;
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -17,15 +16,6 @@ class TfmAbout : public QDialog {
  public:
   // hackMode is the game's flag; this dialog may only ever set it.
   TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite);
-
-  QLabel* RzLabel1;
-  QLabel* laVersion;
-  QFrame* RzPanel1;
-  QLabel* laCredit;
-  QFrame* Bevel1;
-  QLabel* Label1;
-  QLabel* RzURLLabel1;
-  QPushButton* Button1;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +29,10 @@ class TfmAbout : public QDialog {
 
   bool& HackMode_;
   std::string WebSite_;
+
+  QLabel* laVersion_ = nullptr;
+  QLabel* WebSiteLink_ = nullptr;
+  QPushButton* OkButton_ = nullptr;
 };
 
 // Shows the dialog modally; its result means nothing.

@@ -1,11 +1,10 @@
 // Builds the configuration dialog and keeps its labels and colour strip in step with the player's edits.
 #include "uConfig.h"
 
+#include "BallPictures.h"
 #include "DialogLayout.h"
-
 #include "DrawGrid.h"
 #include "HelpViewer.h"
-#include "uCommon.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -57,8 +56,8 @@ QSlider* MakeTrackBar(QWidget* parent, const char* name, QRect geometry, int min
 
 }  // namespace
 
-TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const Tdata& pictures)
-    : QDialog(owner), ColorOrderCopy_(colorOrderCopy), Data_(pictures), SelectedCell_(LastCell) {
+TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const TBallPictures& pictures)
+    : QDialog(owner), ColorOrderCopy_(colorOrderCopy), BallPictures_(pictures), SelectedCell_(LastCell) {
   setObjectName(QStringLiteral("fmConfig"));
   setWindowTitle(QLatin1String(CaptionText));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -69,68 +68,74 @@ TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder&
 }
 
 void TfmConfig::CreateControls() {
-  Bevel1 = Named(new QFrame(this), "Bevel1", {8, 8, 425, 236});
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  auto* frame = Named(new QFrame(this), "Bevel1", {8, 8, 425, 236});
+  frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Label2 = Named(new QLabel(QLatin1String(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
-  tbColors = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
-  laColors = Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors",
+  Named(new QLabel(QLatin1String(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
+  tbColors_ = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
+  laColors_ = Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors",
                    {20, 66, 180, 18});
 
-  Label4 = Named(new QLabel(QLatin1String(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
-  tbSize = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
-  laSize = Named(new QLabel(QString::fromLatin1(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
+  Named(new QLabel(QLatin1String(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
+  tbSize_ = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
+  laSize_ = Named(new QLabel(QString::fromLatin1(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
 
-  Label3 = Named(new QLabel(QLatin1String(ModeLabel), this), "Label3", {20, 98, 180, 18});
-  rbEasy = Named(new QRadioButton(QLatin1String(EasyText), this), "rbEasy", {36, 118, 150, 20});
-  rbNormal = Named(new QRadioButton(QLatin1String(NormalText), this), "rbNormal", {196, 118, 150, 20});
-  rbNormal->setChecked(true);
+  Named(new QLabel(QLatin1String(ModeLabel), this), "Label3", {20, 98, 180, 18});
+  rbEasy_ = Named(new QRadioButton(QLatin1String(EasyText), this), "rbEasy", {36, 118, 150, 20});
+  auto* normal = Named(new QRadioButton(QLatin1String(NormalText), this), "rbNormal", {196, 118, 150, 20});
+  normal->setChecked(true);
 
-  Label1 = Named(new QLabel(QLatin1String(OrderLabel), this), "Label1", {20, 152, 405, 18});
-  dgSort = new TDrawGrid(this);
-  dgSort->setObjectName(QStringLiteral("dgSort"));
-  dgSort->SetGrid(PictureCount, 1, SmallBallSize, SmallBallSize);
-  dgSort->move((ClientWidth - dgSort->width()) / 2, 172);
+  Named(new QLabel(QLatin1String(OrderLabel), this), "Label1", {20, 152, 405, 18});
+  dgSort_ = new TDrawGrid(this);
+  dgSort_->setObjectName(QStringLiteral("dgSort"));
+  dgSort_->SetGrid(PictureCount, 1, SmallBallSize, SmallBallSize);
+  dgSort_->move((ClientWidth - dgSort_->width()) / 2, 172);
   // Clicking takes the focus as a grid does, but Tab passes it by.
-  dgSort->setFocusPolicy(Qt::ClickFocus);
-  dgSort->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
-  dgSort->installEventFilter(this);
-  connect(dgSort, &TDrawGrid::CellPressed, this, [this](int col, int, Qt::MouseButton button) {
+  dgSort_->setFocusPolicy(Qt::ClickFocus);
+  dgSort_->SetDrawCell([this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
+  dgSort_->installEventFilter(this);
+  connect(dgSort_, &TDrawGrid::CellPressed, this, [this](int col, int, Qt::MouseButton button) {
     dgSortMouseDown(col, button);
   });
-  connect(dgSort, &TDrawGrid::PointerMoved, this, &TfmConfig::dgSortMouseMove);
-  connect(dgSort, &TDrawGrid::CellReleased, this, [this](int col, int, Qt::MouseButton) { dgSortMouseUp(col); });
+  connect(dgSort_, &TDrawGrid::PointerMoved, this, &TfmConfig::dgSortMouseMove);
+  connect(dgSort_, &TDrawGrid::CellReleased, this, [this](int col, int, Qt::MouseButton) { dgSortMouseUp(col); });
 
-  btReset = Named(new QPushButton(QLatin1String(ResetText), this), "btReset", {dgSort->x(), 208, 130, 25});
-  connect(btReset, &QPushButton::clicked, this, &TfmConfig::btResetClick);
+  auto* reset = Named(new QPushButton(QLatin1String(ResetText), this), "btReset", {dgSort_->x(), 208, 130, 25});
+  connect(reset, &QPushButton::clicked, this, &TfmConfig::btResetClick);
 
-  Button1 = Named(new QPushButton(QLatin1String(HelpText), this), "Button1", {8, 260, 80, 25});
-  connect(Button1, &QPushButton::clicked, this, &TfmConfig::Button1Click);
-  btOk = Named(new QPushButton(QLatin1String(OkText), this), "btOk", {265, 260, 80, 25});
-  btOk->setDefault(true);
-  connect(btOk, &QPushButton::clicked, this, &QDialog::accept);
-  btCancel = Named(new QPushButton(QLatin1String(CancelText), this), "btCancel", {353, 260, 80, 25});
-  connect(btCancel, &QPushButton::clicked, this, &QDialog::reject);
+  auto* help = Named(new QPushButton(QLatin1String(HelpText), this), "Button1", {8, 260, 80, 25});
+  connect(help, &QPushButton::clicked, this, &TfmConfig::Button1Click);
+  auto* ok = Named(new QPushButton(QLatin1String(OkText), this), "btOk", {265, 260, 80, 25});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancel = Named(new QPushButton(QLatin1String(CancelText), this), "btCancel", {353, 260, 80, 25});
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
-  connect(tbColors, &QSlider::valueChanged, this, &TfmConfig::tbColorsChange);
-  connect(tbSize, &QSlider::valueChanged, this, &TfmConfig::tbSizeChange);
+  connect(tbColors_, &QSlider::valueChanged, this, &TfmConfig::tbColorsChange);
+  connect(tbSize_, &QSlider::valueChanged, this, &TfmConfig::tbSizeChange);
 }
 
 void TfmConfig::FormCreate(const TGameSettings& settings) {
-  tbColors->setValue(settings.ColorCount);
-  tbSize->setValue(settings.GridSize);
+  tbColors_->setValue(settings.ColorCount);
+  tbSize_->setValue(settings.GridSize);
   SelectCell(LastCell);
-  if (settings.EasyMode) rbEasy->setChecked(true);
+  if (settings.EasyMode) rbEasy_->setChecked(true);
 }
 
-void TfmConfig::tbColorsChange(int position) { laColors->setText(QString::fromLatin1(ColorsFormat).arg(position)); }
+std::int32_t TfmConfig::ColorCount() const { return tbColors_->value(); }
 
-void TfmConfig::tbSizeChange(int position) { laSize->setText(QString::fromLatin1(SizeFormat).arg(position)); }
+std::int32_t TfmConfig::GridSize() const { return tbSize_->value(); }
+
+bool TfmConfig::EasyMode() const { return rbEasy_->isChecked(); }
+
+void TfmConfig::tbColorsChange(int position) { laColors_->setText(QString::fromLatin1(ColorsFormat).arg(position)); }
+
+void TfmConfig::tbSizeChange(int position) { laSize_->setText(QString::fromLatin1(SizeFormat).arg(position)); }
 
 void TfmConfig::dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) const {
   // The grid leaves its cells to us; the balls stand on the window colour as on the board.
   canvas.fillRect(rect, palette().color(QPalette::Base));
-  Data_.DrawBall(canvas, rect.left(), rect.top(), ColorOrderCopy_[static_cast<std::size_t>(col)], false,
+  BallPictures_.DrawBall(canvas, rect.left(), rect.top(), ColorOrderCopy_[static_cast<std::size_t>(col)], false,
                  col == SelectedCell_ && col < LastCell);
 }
 
@@ -140,7 +145,7 @@ void TfmConfig::dgSortMouseDown(int col, Qt::MouseButton button) {
 
 void TfmConfig::dgSortMouseMove(QPoint point, Qt::MouseButtons buttons) {
   if (!buttons.testFlag(Qt::LeftButton)) return;
-  if (const auto cell = dgSort->CellAt(point)) SelectCell(cell->Col);
+  if (const auto cell = dgSort_->CellAt(point)) SelectCell(cell->Col);
 }
 
 void TfmConfig::dgSortMouseUp(int col) {
@@ -152,7 +157,7 @@ void TfmConfig::dgSortMouseUp(int col) {
 
 bool TfmConfig::eventFilter(QObject* watched, QEvent* event) {
   // A press that ends off the cells moves nothing, yet the pressed ball must not stay pale.
-  if (watched == dgSort && event->type() == QEvent::MouseButtonRelease &&
+  if (watched == dgSort_ && event->type() == QEvent::MouseButtonRelease &&
       !static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) {
     SelectCell(LastCell);
   }
@@ -161,14 +166,14 @@ bool TfmConfig::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmConfig::btResetClick() {
   ColorOrderCopy_ = IdentityColorOrder();
-  dgSort->update();
+  dgSort_->update();
 }
 
 void TfmConfig::Button1Click() { ShowHelp(this, hcConfiguration); }
 
 void TfmConfig::SelectCell(int col) {
   SelectedCell_ = col;
-  dgSort->update();
+  dgSort_->update();
 }
 
 }  // namespace orbalo

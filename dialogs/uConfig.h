@@ -5,7 +5,8 @@
 
 #include <QDialog>
 
-class QFrame;
+#include <cstdint>
+
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -14,7 +15,7 @@ class QSlider;
 
 namespace orbalo {
 
-class Tdata;
+class TBallPictures;
 class TDrawGrid;
 
 class TfmConfig : public QDialog {
@@ -22,25 +23,13 @@ class TfmConfig : public QDialog {
 
  public:
   // Reads the settings once, here; the strip shows and edits colorOrderCopy and nothing else is written.
-  // The caller reads the controls after the dialog has closed.
-  TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const Tdata& pictures);
+  // The caller reads the choices after the dialog has closed.
+  TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder& colorOrderCopy, const TBallPictures& pictures);
 
-  QFrame* Bevel1;
-  QLabel* Label2;
-  QSlider* tbColors;
-  QLabel* laColors;
-  QLabel* Label4;
-  QSlider* tbSize;
-  QLabel* laSize;
-  QLabel* Label3;
-  QRadioButton* rbEasy;
-  QRadioButton* rbNormal;
-  QLabel* Label1;
-  TDrawGrid* dgSort;
-  QPushButton* btReset;
-  QPushButton* Button1;
-  QPushButton* btOk;
-  QPushButton* btCancel;
+  // The choices as the dialog was left.
+  std::int32_t ColorCount() const;
+  std::int32_t GridSize() const;
+  bool EasyMode() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,9 +48,16 @@ class TfmConfig : public QDialog {
   void SelectCell(int col);
 
   TColorOrder& ColorOrderCopy_;
-  const Tdata& Data_;
+  const TBallPictures& BallPictures_;
   // The strip's selected cell; only cells before the last are ever drawn pale.
   int SelectedCell_;
+
+  QSlider* tbColors_ = nullptr;
+  QLabel* laColors_ = nullptr;
+  QSlider* tbSize_ = nullptr;
+  QLabel* laSize_ = nullptr;
+  QRadioButton* rbEasy_ = nullptr;
+  TDrawGrid* dgSort_ = nullptr;
 };
 
 }  // namespace orbalo

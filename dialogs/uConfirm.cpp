@@ -30,27 +30,29 @@ TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(379, 122);
 
-  Label1 = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {8, 10, 40, 16});
-  QFont bold = Label1->font();
+  auto* note = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {8, 10, 40, 16});
+  QFont bold = note->font();
   bold.setBold(true);
-  Label1->setFont(bold);
-  Label2 = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {50, 10, 329, 49});
-  Label2->setWordWrap(true);
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  cbShow = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {50, 62, 300, 20});
+  note->setFont(bold);
+  auto* warning = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {50, 10, 329, 49});
+  warning->setWordWrap(true);
+  warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  cbShow_ = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {50, 62, 300, 20});
 
-  Button1 = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 89, 75, 25});
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-  Button2 = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 89, 75, 25});
-  connect(Button2, &QPushButton::clicked, this, &QDialog::reject);
+  auto* ok = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 89, 75, 25});
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* cancel = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 89, 75, 25});
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
+
+bool TfmConfirm::DontShowAgain() const { return cbShow_->isChecked(); }
 
 bool ConfirmChange(QWidget* owner, TGameSettings& settings, TPlayState playState) {
   if (playState == psNoGame || !settings.Confirm) return true;
   TfmConfirm form(owner);
   const bool confirmed = form.exec() == QDialog::Accepted;
-  if (form.cbShow->isChecked()) settings.Confirm = false;
+  if (form.DontShowAgain()) settings.Confirm = false;
   return confirmed;
 }
 

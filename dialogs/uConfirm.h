@@ -7,8 +7,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QLabel;
-class QPushButton;
 
 namespace orbalo {
 
@@ -18,11 +16,11 @@ class TfmConfirm : public QDialog {
  public:
   explicit TfmConfirm(QWidget* owner);
 
-  QLabel* Label1;
-  QLabel* Label2;
-  QCheckBox* cbShow;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  // Whether "Don't show this warning again" is ticked.
+  bool DontShowAgain() const;
+
+ private:
+  QCheckBox* cbShow_ = nullptr;
 };
 
 // True when a configuration change may be applied: at once while no game exists or the warning is switched

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QTextDocument>
 #include <qdrawutil.h>
@@ -82,52 +84,53 @@ TfmExport::TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerC
   setObjectName(QStringLiteral("fmExport"));
   setWindowTitle(QLatin1String(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
-  CreateToolbar();
+  QToolBar* toolbar = CreateToolbar();
   CreateMemo();
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(RzToolbar1);
-  layout->addWidget(Memo);
+  layout->addWidget(toolbar);
+  layout->addWidget(MailText_);
 
   BuildSubmission(table, maker);
 }
 
-void TfmExport::CreateToolbar() {
-  RzToolbar1 = new TGroovedToolBar(this);
-  RzToolbar1->setObjectName(QStringLiteral("RzToolbar1"));
-  RzToolbar1->setFixedHeight(ToolbarHeight);
-  RzToolbar1->setMovable(false);
-  RzToolbar1->setFloatable(false);
-  RzToolbar1->setContentsMargins(0, GrooveWidth, 0, 0);
+QToolBar* TfmExport::CreateToolbar() {
+  auto* toolbar = new TGroovedToolBar(this);
+  toolbar->setObjectName(QStringLiteral("RzToolbar1"));
+  toolbar->setFixedHeight(ToolbarHeight);
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setContentsMargins(0, GrooveWidth, 0, 0);
 
-  btCopy = ToolButton(RzToolbar1, "btCopy", CopyIconName, CopyHint);
-  RzSpacer = new QWidget(RzToolbar1);
-  RzSpacer->setObjectName(QStringLiteral("RzSpacer"));
-  RzSpacer->setFixedSize(SpacerWidth, ToolButtonSize);
-  btHelp = ToolButton(RzToolbar1, "btHelp", HelpIconName, HelpHint);
-  btExit = ToolButton(RzToolbar1, "btExit", ExitIconName, ExitHint);
-  for (QWidget* item :
-       {static_cast<QWidget*>(btCopy), RzSpacer, static_cast<QWidget*>(btHelp), static_cast<QWidget*>(btExit)}) {
-    RzToolbar1->addWidget(item);
-  }
+  QToolButton* copy = ToolButton(toolbar, "btCopy", CopyIconName, CopyHint);
+  auto* spacer = new QWidget(toolbar);
+  spacer->setObjectName(QStringLiteral("RzSpacer"));
+  spacer->setFixedSize(SpacerWidth, ToolButtonSize);
+  QToolButton* help = ToolButton(toolbar, "btHelp", HelpIconName, HelpHint);
+  QToolButton* exit = ToolButton(toolbar, "btExit", ExitIconName, ExitHint);
+  for (QWidget* item : {static_cast<QWidget*>(copy), spacer, static_cast<QWidget*>(help), static_cast<QWidget*>(exit)})
+    toolbar->addWidget(item);
 
-  connect(btCopy, &QToolButton::clicked, this, &TfmExport::btCopyClick);
-  connect(btHelp, &QToolButton::clicked, this, &TfmExport::btHelpClick);
-  connect(btExit, &QToolButton::clicked, this, &TfmExport::btExitClick);
+  connect(copy, &QToolButton::clicked, this, &TfmExport::btCopyClick);
+  connect(help, &QToolButton::clicked, this, &TfmExport::btHelpClick);
+  connect(exit, &QToolButton::clicked, this, &TfmExport::btExitClick);
+  return toolbar;
 }
 
 void TfmExport::CreateMemo() {
-  Memo = new QPlainTextEdit(this);
-  Memo->setObjectName(QStringLiteral("Memo"));
-  // The hint picks another fixed-pitch face where Courier New is not installed, so the columns still line up.
+  MailText_ = new QPlainTextEdit(this);
+  MailText_->setObjectName(QStringLiteral("Memo"));
+  // The hint picks another fixed-pitch face where Courier New is not installed; where the font system still
+  // offers a proportional one, the system's fixed face keeps the columns lined up.
   QFont font{QLatin1String(MemoFontFamily)};
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
+  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPointSize(MemoPointSize);
-  Memo->setFont(font);
-  Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  MailText_->setFont(font);
+  MailText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker) {
@@ -137,12 +140,12 @@ void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig
     text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     text += QLatin1Char('\n');
   }
-  Memo->setPlainText(text);
+  MailText_->setPlainText(text);
 }
 
 void TfmExport::btCopyClick() {
   // The raw text: the plain-text view turns no-break spaces into spaces, which would change a name's code.
-  QString text = Memo->document()->toRawText();
+  QString text = MailText_->document()->toRawText();
   text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
   text.replace(QChar::LineSeparator, QLatin1Char('\n'));
   QApplication::clipboard()->setText(MailText(text));

@@ -8,7 +8,6 @@
 
 class QPlainTextEdit;
 class QToolBar;
-class QToolButton;
 
 namespace orbalo {
 
@@ -19,27 +18,21 @@ class TfmExport : public QDialog {
   // The text is built here, once; later changes to table or maker do not reach an open dialog.
   TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker);
 
-  // Puts the whole text, as the player left it, on the clipboard with CR LF after every line.
-  void btCopyClick();
-  void btHelpClick();
-  void btExitClick();
-
-  QToolBar* RzToolbar1;
-  QToolButton* btCopy;
-  QWidget* RzSpacer;
-  QToolButton* btHelp;
-  QToolButton* btExit;
-  QPlainTextEdit* Memo;
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Tells the player the text is on the clipboard; modal.
   virtual void ShowCopied();
 
  private:
-  void CreateToolbar();
+  QToolBar* CreateToolbar();
   void CreateMemo();
   void BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker);
+  // Puts the whole text, as the player left it, on the clipboard with CR LF after every line.
+  void btCopyClick();
+  void btHelpClick();
+  void btExitClick();
+
+  QPlainTextEdit* MailText_ = nullptr;
 };
 
 // Runs the dialog modally on the owner.

@@ -62,80 +62,80 @@ QString ScoreText(std::int32_t score) { return QLocale().toString(score); }
 
 TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable& table)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
-      Panel1(new TBevelPanel(this)),
-      pan(new QLabel(Panel1)),
-      List(new QTreeWidget(Panel1)),
-      Button1(new QPushButton(OkCaption, Panel1)),
-      Button2(new QPushButton(ClearCaption, Panel1)),
       Settings_(settings),
-      Table_(table) {
+      Table_(table),
+      Frame_(new TBevelPanel(this)),
+      Title_(new QLabel(Frame_)),
+      ScoreList_(new QTreeWidget(Frame_)),
+      ClearButton_(new QPushButton(ClearCaption, Frame_)) {
   setWindowTitle(Caption);
   setFixedSize(ClientWidth, ClientHeight);
 
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
-  Panel1->installEventFilter(this);
+  Frame_->setObjectName(QStringLiteral("Panel1"));
+  Frame_->setGeometry(0, 0, ClientWidth, ClientHeight);
+  Frame_->installEventFilter(this);
 
   const int innerWidth = ClientWidth - 2 * FrameWidth;
-  pan->setObjectName(QStringLiteral("pan"));
-  pan->setGeometry(FrameWidth, FrameWidth, innerWidth, TitleHeight);
-  pan->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  pan->setAlignment(Qt::AlignCenter);
-  pan->setAutoFillBackground(true);
-  QPalette titleColours = pan->palette();
+  Title_->setObjectName(QStringLiteral("pan"));
+  Title_->setGeometry(FrameWidth, FrameWidth, innerWidth, TitleHeight);
+  Title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Title_->setAlignment(Qt::AlignCenter);
+  Title_->setAutoFillBackground(true);
+  QPalette titleColours = Title_->palette();
   titleColours.setColor(QPalette::Window, Qt::black);
   titleColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  pan->setPalette(titleColours);
-  QFont titleFont = pan->font();
+  Title_->setPalette(titleColours);
+  QFont titleFont = Title_->font();
   titleFont.setBold(true);
   titleFont.setPixelSize(13);
-  pan->setFont(titleFont);
+  Title_->setFont(titleFont);
 
-  List->setObjectName(QStringLiteral("List"));
-  List->setGeometry(FrameWidth, FrameWidth + TitleHeight, innerWidth, ListHeight);
-  List->setRootIsDecorated(false);
-  List->setItemsExpandable(false);
-  List->setUniformRowHeights(true);
-  List->setAllColumnsShowFocus(true);
-  List->setSelectionMode(QAbstractItemView::SingleSelection);
-  List->setSelectionBehavior(QAbstractItemView::SelectRows);
-  List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  List->setSortingEnabled(false);
-  List->setColumnCount(3);
-  List->setHeaderLabels({QString(), NameHeader, ScoreHeader});
-  List->headerItem()->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
-  List->header()->setSectionsMovable(false);
-  List->header()->setStretchLastSection(false);
-  List->setColumnWidth(colRank, 40);
-  List->setColumnWidth(colName, 160);
-  List->setColumnWidth(colScore, 90);
+  ScoreList_->setObjectName(QStringLiteral("List"));
+  ScoreList_->setGeometry(FrameWidth, FrameWidth + TitleHeight, innerWidth, ListHeight);
+  ScoreList_->setRootIsDecorated(false);
+  ScoreList_->setItemsExpandable(false);
+  ScoreList_->setUniformRowHeights(true);
+  ScoreList_->setAllColumnsShowFocus(true);
+  ScoreList_->setSelectionMode(QAbstractItemView::SingleSelection);
+  ScoreList_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ScoreList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ScoreList_->setSortingEnabled(false);
+  ScoreList_->setColumnCount(3);
+  ScoreList_->setHeaderLabels({QString(), NameHeader, ScoreHeader});
+  ScoreList_->headerItem()->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
+  ScoreList_->header()->setSectionsMovable(false);
+  ScoreList_->header()->setStretchLastSection(false);
+  ScoreList_->setColumnWidth(colRank, 40);
+  ScoreList_->setColumnWidth(colName, 160);
+  ScoreList_->setColumnWidth(colScore, 90);
   // A compact font and row height, so that all ten ranks show without scrolling.
-  QFont listFont = List->font();
+  QFont listFont = ScoreList_->font();
   listFont.setPixelSize(11);
-  List->setFont(listFont);
-  RowHeight_ = (ListHeight - 2 * List->frameWidth() - List->header()->sizeHint().height()) / RanksPerTable;
+  ScoreList_->setFont(listFont);
+  RowHeight_ = (ListHeight - 2 * ScoreList_->frameWidth() - ScoreList_->header()->sizeHint().height()) / RanksPerTable;
 
   const int buttonTop = FrameWidth + TitleHeight + ListHeight + 9;
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(78, buttonTop, 75, 25);
-  Button1->setDefault(true);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  auto* ok = new QPushButton(OkCaption, Frame_);
+  ok->setObjectName(QStringLiteral("Button1"));
+  ok->setGeometry(78, buttonTop, 75, 25);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(173, buttonTop, 75, 25);
-  connect(Button2, &QPushButton::clicked, this, &TfmHigh::Button2Click);
+  ClearButton_->setObjectName(QStringLiteral("Button2"));
+  ClearButton_->setGeometry(173, buttonTop, 75, 25);
+  connect(ClearButton_, &QPushButton::clicked, this, &TfmHigh::Button2Click);
 
   FormCreate();
-  List->setFocus();
+  ScoreList_->setFocus();
 }
 
 void TfmHigh::FitTitle() {
   // The longest title, in easy mode, is wider than the dialog in many fonts: shrink it rather than clip it.
-  QFont font = pan->font();
-  const int room = pan->contentsRect().width() - 6;
-  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(pan->text()) > room)
+  QFont font = Title_->font();
+  const int room = Title_->contentsRect().width() - 6;
+  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(Title_->text()) > room)
     font.setPixelSize(font.pixelSize() - 1);
-  pan->setFont(font);
+  Title_->setFont(font);
 }
 
 void TfmHigh::FormCreate() {
@@ -144,13 +144,13 @@ void TfmHigh::FormCreate() {
   const std::int32_t grid = Settings_.GridSize;
   QString title = TitleFormat.arg(colors).arg(grid);
   if (Settings_.EasyMode) title += EasySuffix;
-  pan->setText(title);
+  Title_->setText(title);
   FitTitle();
   ModeIndex_ = Settings_.ModeIndex();
 
   for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
     const THighScoreEntry& entry = Table_.Entry(ModeIndex_, colors, grid, rank);
-    auto* row = new QTreeWidgetItem(List);
+    auto* row = new QTreeWidgetItem(ScoreList_);
     row->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
     for (int column = colRank; column <= colScore; ++column) row->setSizeHint(column, QSize(0, RowHeight_));
     if (entry.IsEmpty()) {
@@ -161,8 +161,8 @@ void TfmHigh::FormCreate() {
       row->setText(colScore, ScoreText(entry.Score));
     }
     if (rank == Table_.HighlightRank) {
-      List->setCurrentItem(row);
-      List->scrollToItem(row);
+      ScoreList_->setCurrentItem(row);
+      ScoreList_->scrollToItem(row);
     }
   }
 }
@@ -178,7 +178,7 @@ bool TfmHigh::ConfirmClear() {
 void TfmHigh::Button2Click() {
   if (!ConfirmClear()) return;
   Table_.ClearTable(ModeIndex_, Settings_.ColorCount, Settings_.GridSize);
-  List->clear();
+  ScoreList_->clear();
 }
 
 void TfmHigh::Panel1MouseDown(QPoint point) {
@@ -195,20 +195,20 @@ void TfmHigh::Panel1MouseUp() { Dragging_ = false; }
 void TfmHigh::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {
     event->accept();
-    Button2->click();
+    ClearButton_->click();
     return;
   }
   QDialog::keyPressEvent(event);
 }
 
 bool TfmHigh::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != Panel1) return QDialog::eventFilter(watched, event);
+  if (watched != Frame_) return QDialog::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       // Presses that reach the frame from the title or another child do not start a drag.
       const QPoint point = static_cast<QMouseEvent*>(event)->position().toPoint();
-      if (Panel1->childAt(point) != nullptr) return false;
+      if (Frame_->childAt(point) != nullptr) return false;
       Panel1MouseDown(point);
       return true;
     }

@@ -24,20 +24,6 @@ class TfmHigh : public QDialog {
   // Fills the list from the table of the configuration in settings, with table.HighlightRank selected.
   TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable& table);
 
-  // Asks for confirmation, then zeroes the scores of the table and empties the list; the names stay.
-  void Button2Click();
-
-  // The borderless window is moved by dragging the exposed parts of its frame.
-  void Panel1MouseDown(QPoint point);
-  void Panel1MouseMove(QPoint point);
-  void Panel1MouseUp();
-
-  QFrame* Panel1;
-  QLabel* pan;
-  QTreeWidget* List;
-  QPushButton* Button1;
-  QPushButton* Button2;
-
  protected:
   // The question before clearing; true when the player confirms.
   virtual bool ConfirmClear();
@@ -48,6 +34,12 @@ class TfmHigh : public QDialog {
  private:
   void FormCreate();
   void FitTitle();
+  // Asks for confirmation, then zeroes the scores of the table and empties the list; the names stay.
+  void Button2Click();
+  // The borderless window is moved by dragging the exposed parts of its frame.
+  void Panel1MouseDown(QPoint point);
+  void Panel1MouseMove(QPoint point);
+  void Panel1MouseUp();
 
   const TGameSettings& Settings_;
   THighScoreTable& Table_;
@@ -56,6 +48,11 @@ class TfmHigh : public QDialog {
   // Taken when the dialog opens: Clear acts on this mode even if the settings change meanwhile.
   std::int32_t ModeIndex_ = 0;
   int RowHeight_ = 0;
+
+  QFrame* Frame_;
+  QLabel* Title_;
+  QTreeWidget* ScoreList_;
+  QPushButton* ClearButton_;
 };
 
 // Runs the dialog modally on the owner.

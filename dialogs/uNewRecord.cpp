@@ -20,36 +20,39 @@ const QString OkCaption = QStringLiteral("Ok");
 
 }  // namespace
 
-TfmNewRecord::TfmNewRecord(QWidget* owner)
+TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label2(new QLabel(Prompt, this)),
-      edName(new QLineEdit(this)),
-      Button1(new QPushButton(OkCaption, this)) {
+      edName_(new QLineEdit(this)),
+      OkButton_(new QPushButton(OkCaption, this)) {
   setWindowTitle(Caption);
   setFixedSize(303, 63);
 
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setWordWrap(true);
-  Label2->setGeometry(8, 2, 206, 32);
+  auto* prompt = new QLabel(Prompt, this);
+  prompt->setObjectName(QStringLiteral("Label2"));
+  prompt->setWordWrap(true);
+  prompt->setGeometry(8, 2, 206, 32);
 
-  edName->setObjectName(QStringLiteral("edName"));
-  edName->setMaxLength(MaxNameLength);
+  edName_->setObjectName(QStringLiteral("edName"));
+  edName_->setMaxLength(MaxNameLength);
   // The table keeps names in an 8-bit code page; other letters would be stored as question marks.
-  edName->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{20}-\\x{ff}]*")), edName));
-  edName->setGeometry(8, 35, 206, 21);
-  connect(edName, &QLineEdit::textChanged, this, &TfmNewRecord::edNameChange);
+  edName_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{20}-\\x{ff}]*")), edName_));
+  edName_->setGeometry(8, 35, 206, 21);
+  connect(edName_, &QLineEdit::textChanged, this, &TfmNewRecord::edNameChange);
 
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(222, 33, 75, 25);
-  Button1->setDefault(true);
-  Button1->setEnabled(false);
-  connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+  OkButton_->setObjectName(QStringLiteral("Button1"));
+  OkButton_->setGeometry(222, 33, 75, 25);
+  OkButton_->setDefault(true);
+  OkButton_->setEnabled(false);
+  connect(OkButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-  edName->setFocus();
+  edName_->setText(prefill);
+  edName_->setFocus();
 }
 
-void TfmNewRecord::edNameChange() { Button1->setEnabled(!edName->text().isEmpty()); }
+QString TfmNewRecord::Name() const { return edName_->text(); }
+
+void TfmNewRecord::edNameChange() { OkButton_->setEnabled(!edName_->text().isEmpty()); }
 
 void TfmNewRecord::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {
@@ -60,10 +63,9 @@ void TfmNewRecord::keyPressEvent(QKeyEvent* event) {
 }
 
 QString AskRecordName(QWidget* owner, const QString& prefill) {
-  TfmNewRecord dialog(owner);
-  dialog.edName->setText(prefill);
+  TfmNewRecord dialog(owner, prefill);
   dialog.exec();
-  return dialog.edName->text();
+  return dialog.Name();
 }
 
 }  // namespace orbalo

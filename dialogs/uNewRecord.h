@@ -5,7 +5,6 @@
 #include <QString>
 
 class QKeyEvent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -15,18 +14,22 @@ class TfmNewRecord : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TfmNewRecord(QWidget* owner);
+  // The name field starts with prefill.
+  TfmNewRecord(QWidget* owner, const QString& prefill);
 
-  // "Ok" can be pressed exactly when the field holds some text; blanks count as text.
-  void edNameChange();
-
-  QLabel* Label2;
-  QLineEdit* edName;
-  QPushButton* Button1;
+  // The name field's text.
+  QString Name() const;
 
  protected:
   // There is no cancel button, so Esc does nothing.
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // "Ok" can be pressed exactly when the field holds some text; blanks count as text.
+  void edNameChange();
+
+  QLineEdit* edName_;
+  QPushButton* OkButton_;
 };
 
 // Runs the dialog with the field prefilled and returns the field's text however the dialog was closed.

@@ -42,87 +42,87 @@ bool FitsCodePage(const QString& name) { return QString::fromLatin1(name.toLatin
 
 TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      cbUseSounds(new QCheckBox(UseSoundsCaption, this)),
-      Panel1(new QFrame(this)),
-      lbName(new QListWidget(Panel1)),
-      edWav(new QLineEdit(Panel1)),
-      btTest(new QPushButton(TestCaption, Panel1)),
-      btReset(new QPushButton(ResetCaption, Panel1)),
-      lbWavs(new QListWidget(Panel1)),
-      btOk(new QPushButton(OkCaption, this)),
-      Button1(new QPushButton(HelpCaption, this)),
       Settings_(settings),
       WavDir_(programDir),
-      Channel_(channel) {
+      Channel_(channel),
+      cbUseSounds_(new QCheckBox(UseSoundsCaption, this)),
+      FilePanel_(new QFrame(this)),
+      lbName_(new QListWidget(FilePanel_)),
+      edWav_(new QLineEdit(FilePanel_)),
+      btTest_(new QPushButton(TestCaption, FilePanel_)),
+      btReset_(new QPushButton(ResetCaption, FilePanel_)),
+      lbWavs_(new QListWidget(FilePanel_)),
+      btOk_(new QPushButton(OkCaption, this)),
+      HelpButton_(new QPushButton(HelpCaption, this)) {
   setWindowTitle(Caption);
   setFixedSize(372, 275);
   QFont arial = font();
   arial.setFamily(QStringLiteral("Arial"));
   setFont(arial);
 
-  cbUseSounds->setObjectName(QStringLiteral("cbUseSounds"));
+  cbUseSounds_->setObjectName(QStringLiteral("cbUseSounds"));
   // Only as wide as its box and caption: Qt ignores clicks beside them.
-  cbUseSounds->move(12, 8);
-  cbUseSounds->adjustSize();
+  cbUseSounds_->move(12, 8);
+  cbUseSounds_->adjustSize();
 
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Panel1->setGeometry(8, 34, 356, 198);
+  FilePanel_->setObjectName(QStringLiteral("Panel1"));
+  FilePanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  FilePanel_->setGeometry(8, 34, 356, 198);
 
-  lbName->setObjectName(QStringLiteral("lbName"));
-  lbName->setGeometry(8, 8, 160, 78);
-  lbName->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const QString& name : CueNames) lbName->addItem(name);
+  lbName_->setObjectName(QStringLiteral("lbName"));
+  lbName_->setGeometry(8, 8, 160, 78);
+  lbName_->setSelectionMode(QAbstractItemView::SingleSelection);
+  for (const QString& name : CueNames) lbName_->addItem(name);
 
-  edWav->setObjectName(QStringLiteral("edWav"));
-  edWav->setGeometry(176, 8, 172, 22);
+  edWav_->setObjectName(QStringLiteral("edWav"));
+  edWav_->setGeometry(176, 8, 172, 22);
 
-  btTest->setObjectName(QStringLiteral("btTest"));
-  btTest->setGeometry(176, 36, 84, 25);
-  btReset->setObjectName(QStringLiteral("btReset"));
-  btReset->setGeometry(264, 36, 84, 25);
+  btTest_->setObjectName(QStringLiteral("btTest"));
+  btTest_->setGeometry(176, 36, 84, 25);
+  btReset_->setObjectName(QStringLiteral("btReset"));
+  btReset_->setGeometry(264, 36, 84, 25);
 
-  lbWavs->setObjectName(QStringLiteral("lbWavs"));
-  lbWavs->setGeometry(8, 94, 340, 96);
-  lbWavs->setSelectionMode(QAbstractItemView::SingleSelection);
-  lbWavs->setViewMode(QListView::ListMode);
-  lbWavs->setFlow(QListView::TopToBottom);
-  lbWavs->setWrapping(true);
-  lbWavs->setUniformItemSizes(true);
-  lbWavs->setIconSize(QSize(16, 16));
-  lbWavs->setGridSize(QSize(lbWavs->contentsRect().width() / WavColumns, WavItemHeight));
+  lbWavs_->setObjectName(QStringLiteral("lbWavs"));
+  lbWavs_->setGeometry(8, 94, 340, 96);
+  lbWavs_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbWavs_->setViewMode(QListView::ListMode);
+  lbWavs_->setFlow(QListView::TopToBottom);
+  lbWavs_->setWrapping(true);
+  lbWavs_->setUniformItemSizes(true);
+  lbWavs_->setIconSize(QSize(16, 16));
+  lbWavs_->setGridSize(QSize(lbWavs_->contentsRect().width() / WavColumns, WavItemHeight));
 
-  btOk->setObjectName(QStringLiteral("btOk"));
-  btOk->setGeometry(196, 242, 80, 25);
-  btOk->setDefault(true);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(284, 242, 80, 25);
+  btOk_->setObjectName(QStringLiteral("btOk"));
+  btOk_->setGeometry(196, 242, 80, 25);
+  btOk_->setDefault(true);
+  HelpButton_->setObjectName(QStringLiteral("Button1"));
+  HelpButton_->setGeometry(284, 242, 80, 25);
 
   FormCreate();
 
   // Connected after the first filling: choices the dialog makes itself are not the player's.
-  connect(cbUseSounds, &QCheckBox::toggled, this, &TfmSound::cbUseSoundsClick);
-  connect(lbName, &QListWidget::currentRowChanged, this, &TfmSound::lbNameClick);
+  connect(cbUseSounds_, &QCheckBox::toggled, this, &TfmSound::cbUseSoundsClick);
+  connect(lbName_, &QListWidget::currentRowChanged, this, &TfmSound::lbNameClick);
   // The cue list always shows the cue that a chosen file would be stored for.
-  connect(lbName, &QListWidget::itemSelectionChanged, this, [this] {
-    if (lbName->selectedItems().isEmpty() && lbName->currentItem() != nullptr) {
-      const QSignalBlocker blocker(lbName);
-      lbName->currentItem()->setSelected(true);
+  connect(lbName_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (lbName_->selectedItems().isEmpty() && lbName_->currentItem() != nullptr) {
+      const QSignalBlocker blocker(lbName_);
+      lbName_->currentItem()->setSelected(true);
     }
   });
-  connect(lbWavs, &QListWidget::itemSelectionChanged, this, &TfmSound::lbWavsClick);
-  connect(lbWavs, &QListWidget::itemClicked, this, &TfmSound::lbWavsClick);
-  connect(edWav, &QLineEdit::textChanged, this, &TfmSound::edWavChange);
-  connect(btTest, &QPushButton::clicked, this, &TfmSound::btTestClick);
-  connect(btReset, &QPushButton::clicked, this, &TfmSound::btResetClick);
-  connect(btOk, &QPushButton::clicked, this, &TfmSound::btOkClick);
-  connect(Button1, &QPushButton::clicked, this, &TfmSound::Button1Click);
+  connect(lbWavs_, &QListWidget::itemSelectionChanged, this, &TfmSound::lbWavsClick);
+  connect(lbWavs_, &QListWidget::itemClicked, this, &TfmSound::lbWavsClick);
+  connect(edWav_, &QLineEdit::textChanged, this, &TfmSound::edWavChange);
+  connect(btTest_, &QPushButton::clicked, this, &TfmSound::btTestClick);
+  connect(btReset_, &QPushButton::clicked, this, &TfmSound::btResetClick);
+  connect(btOk_, &QPushButton::clicked, this, &TfmSound::btOkClick);
+  connect(HelpButton_, &QPushButton::clicked, this, &TfmSound::Button1Click);
 }
 
 void TfmSound::FormCreate() {
   FillWavList();
-  lbName->setCurrentRow(0);
-  cbUseSounds->setChecked(Settings_.UseSounds);
+  lbName_->setCurrentRow(0);
+  cbUseSounds_->setChecked(Settings_.UseSounds);
   cbUseSoundsClick();
 }
 
@@ -130,31 +130,31 @@ void TfmSound::FillWavList() {
   const QFileIconProvider icons;
   const QStringList names = WavDir_.entryList({WavMask}, QDir::Files, QDir::Name | QDir::IgnoreCase);
   for (const QString& name : names) {
-    if (FitsCodePage(name)) new QListWidgetItem(icons.icon(QFileInfo(WavDir_.filePath(name))), name, lbWavs);
+    if (FitsCodePage(name)) new QListWidgetItem(icons.icon(QFileInfo(WavDir_.filePath(name))), name, lbWavs_);
   }
 }
 
 std::optional<TSoundCue> TfmSound::SelectedCue() const {
-  const int row = lbName->currentRow();
+  const int row = lbName_->currentRow();
   if (row < 0 || row >= SoundCueCount) return std::nullopt;
   return static_cast<TSoundCue>(row + 1);
 }
 
 QListWidgetItem* TfmSound::SelectedWav() const {
-  const QList<QListWidgetItem*> selected = lbWavs->selectedItems();
+  const QList<QListWidgetItem*> selected = lbWavs_->selectedItems();
   return selected.isEmpty() ? nullptr : selected.first();
 }
 
 void TfmSound::SelectWav(QListWidgetItem* item) {
-  const QSignalBlocker blocker(lbWavs);
-  lbWavs->clearSelection();
-  lbWavs->setCurrentItem(item);
-  if (item != nullptr) lbWavs->scrollToItem(item);
+  const QSignalBlocker blocker(lbWavs_);
+  lbWavs_->clearSelection();
+  lbWavs_->setCurrentItem(item);
+  if (item != nullptr) lbWavs_->scrollToItem(item);
 }
 
 void TfmSound::cbUseSoundsClick() {
-  const bool on = cbUseSounds->isChecked();
-  for (QWidget* control : std::initializer_list<QWidget*>{Panel1, lbName, btTest, btReset, lbWavs}) {
+  const bool on = cbUseSounds_->isChecked();
+  for (QWidget* control : std::initializer_list<QWidget*>{FilePanel_, lbName_, btTest_, btReset_, lbWavs_}) {
     control->setEnabled(on);
   }
   if (on) lbNameClick();
@@ -165,11 +165,11 @@ void TfmSound::lbNameClick() {
   if (!cue) return;
   const QString stored = QString::fromLatin1(Settings_.SoundFile(*cue));
   QListWidgetItem* match = nullptr;
-  for (int i = 0; i < lbWavs->count() && match == nullptr && !stored.isEmpty(); ++i) {
-    if (lbWavs->item(i)->text().compare(stored, Qt::CaseInsensitive) == 0) match = lbWavs->item(i);
+  for (int i = 0; i < lbWavs_->count() && match == nullptr && !stored.isEmpty(); ++i) {
+    if (lbWavs_->item(i)->text().compare(stored, Qt::CaseInsensitive) == 0) match = lbWavs_->item(i);
   }
   SelectWav(match);
-  edWav->setText(match != nullptr ? match->text() : QString());
+  edWav_->setText(match != nullptr ? match->text() : QString());
   edWavChange();
 }
 
@@ -178,18 +178,18 @@ void TfmSound::lbWavsClick() {
   if (item == nullptr) {
     // A click on the list's empty part, or a Ctrl+click on the chosen file, would empty the selection and
     // store no sound without a word; only "Clear sound" clears a cue.
-    const QList<QListWidgetItem*> shown = lbWavs->findItems(edWav->text(), Qt::MatchFixedString);
-    if (!edWav->text().isEmpty() && !shown.isEmpty()) SelectWav(shown.first());
+    const QList<QListWidgetItem*> shown = lbWavs_->findItems(edWav_->text(), Qt::MatchFixedString);
+    if (!edWav_->text().isEmpty() && !shown.isEmpty()) SelectWav(shown.first());
     return;
   }
-  edWav->setText(item->text());
-  if (const auto cue = SelectedCue()) Settings_.SoundFile(*cue) = edWav->text().toLatin1().toStdString();
+  edWav_->setText(item->text());
+  if (const auto cue = SelectedCue()) Settings_.SoundFile(*cue) = edWav_->text().toLatin1().toStdString();
 }
 
 void TfmSound::edWavChange() {
-  const bool hasText = !edWav->text().isEmpty();
-  btTest->setEnabled(hasText);
-  btReset->setEnabled(hasText);
+  const bool hasText = !edWav_->text().isEmpty();
+  btTest_->setEnabled(hasText);
+  btReset_->setEnabled(hasText);
 }
 
 void TfmSound::btTestClick() {
@@ -198,12 +198,12 @@ void TfmSound::btTestClick() {
 
 void TfmSound::btResetClick() {
   SelectWav(nullptr);
-  edWav->clear();
+  edWav_->clear();
   if (const auto cue = SelectedCue()) Settings_.SoundFile(*cue).clear();
 }
 
 void TfmSound::btOkClick() {
-  Settings_.UseSounds = cbUseSounds->isChecked();
+  Settings_.UseSounds = cbUseSounds_->isChecked();
   accept();
 }
 
@@ -212,7 +212,7 @@ void TfmSound::Button1Click() { ShowHelp(this, hcConfiguration); }
 void TfmSound::keyPressEvent(QKeyEvent* event) {
   if (event->matches(QKeySequence::Cancel)) {
     event->accept();
-    for (QPushButton* button : {btReset, btTest, Button1}) {
+    for (QPushButton* button : {btReset_, btTest_, HelpButton_}) {
       if (button->isEnabled()) {
         button->click();
         break;

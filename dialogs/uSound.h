@@ -28,6 +28,13 @@ class TfmSound : public QDialog {
   // File choices go into settings as they are made; the on/off switch only when "Ok" is pressed.
   TfmSound(QWidget* owner, TGameSettings& settings, const QString& programDir, TSoundChannel& channel);
 
+ protected:
+  // Esc presses the first enabled of "Clear sound", "Test" and "Help"; the dialog stays open.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FillWavList();
   void cbUseSoundsClick();
   void lbNameClick();
   void lbWavsClick();
@@ -36,24 +43,6 @@ class TfmSound : public QDialog {
   void btResetClick();
   void btOkClick();
   void Button1Click();
-
-  QCheckBox* cbUseSounds;
-  QFrame* Panel1;
-  QListWidget* lbName;
-  QLineEdit* edWav;
-  QPushButton* btTest;
-  QPushButton* btReset;
-  QListWidget* lbWavs;
-  QPushButton* btOk;
-  QPushButton* Button1;
-
- protected:
-  // Esc presses the first enabled of "Clear sound", "Test" and "Help"; the dialog stays open.
-  void keyPressEvent(QKeyEvent* event) override;
-
- private:
-  void FormCreate();
-  void FillWavList();
   std::optional<TSoundCue> SelectedCue() const;
   QListWidgetItem* SelectedWav() const;
   // Changes the file list's selection without it counting as the player's choice.
@@ -62,6 +51,16 @@ class TfmSound : public QDialog {
   TGameSettings& Settings_;
   QDir WavDir_;
   TSoundChannel& Channel_;
+
+  QCheckBox* cbUseSounds_;
+  QFrame* FilePanel_;
+  QListWidget* lbName_;
+  QLineEdit* edWav_;
+  QPushButton* btTest_;
+  QPushButton* btReset_;
+  QListWidget* lbWavs_;
+  QPushButton* btOk_;
+  QPushButton* HelpButton_;
 };
 
 // Runs the dialog modally on the owner.

@@ -14,9 +14,6 @@ bool InSquare(std::int32_t row, std::int32_t col, std::int32_t n) { return row >
 
 }  // namespace
 
-TGame::TGame(TGameSettings& settings, THighScoreTable& highScores, TGameHost& host, TRandom& random)
-    : Settings_(settings), HighScores_(highScores), Host_(host), Random_(random) {}
-
 std::int32_t TGame::N() const {
   assert(Settings_.GridSize >= MinGridSize && Settings_.GridSize <= MaxGridSize);
   return std::clamp(Settings_.GridSize, MinGridSize, MaxGridSize);

@@ -4,8 +4,12 @@
 #include "SoundCue.h"
 
 #include <string>
+#include <string_view>
 
 namespace orbalo {
+
+// What the score display shows for a new game, and before the first: three blanks and a zero.
+inline constexpr std::string_view InitialScoreText = "   0";
 
 class TGameHost {
  public:

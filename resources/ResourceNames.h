@@ -1,14 +1,14 @@
 // The names under which the program finds its built-in pictures, icons and help.
 #pragma once
 
+#include "GameSettings.h"
+
 #include <QString>
 #include <QUrl>
 
 namespace orbalo {
 
-inline constexpr int BallPictureCount = 16;
-
-// ":/balls/small_03.png", or the double-density ":/balls/big_03@2x.png"; index 0..15.
+// ":/balls/small_03.png", or the double-density ":/balls/big_03@2x.png"; index 0..PictureCount - 1.
 QString BallPictureName(bool big, int index, bool doubleDensity);
 
 // The submission dialog's tool buttons and the window icon; each has a double-density twin with "@2x".

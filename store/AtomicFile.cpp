@@ -51,8 +51,10 @@ int CreateTemporaryFile(const std::filesystem::path& target, std::filesystem::pa
   std::random_device seed;
   std::mt19937_64 generator(seed());
   for (int attempt = 0; attempt < 16; ++attempt) {
+    std::string suffix = ".";
+    suffix.append(std::to_string(::getpid())).append("-").append(std::to_string(generator() % 1000000000u));
     temporary = target;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(generator() % 1000000000u) + ".tmp";
+    temporary += suffix.append(".tmp");
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -1,6 +1,8 @@
 // Reading and writing the high-score file field by field.
 #include "HighScoreFile.h"
 
+#include "ByteCoding.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -23,9 +25,7 @@ void DecodeHighScores(std::string_view bytes, THighScoreTable& table) {
     THighScoreEntry& entry = table.Slot(p);
     std::copy_n(slot, entry.Name.size(), entry.Name.begin());
     entry.Name[0] = std::min<std::uint8_t>(entry.Name[0], MaxNameLength);
-    std::uint32_t score = 0;
-    for (std::size_t i = 0; i < 4; ++i) score |= static_cast<std::uint32_t>(slot[ScoreOffset + i]) << (8 * i);
-    entry.Score = static_cast<std::int32_t>(score);
+    entry.Score = static_cast<std::int32_t>(LoadLittleEndian32(slot + ScoreOffset));
   }
 }
 
@@ -35,8 +35,9 @@ std::string EncodeHighScores(const THighScoreTable& table) {
   for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
     const THighScoreEntry& entry = table.Slot(p);
     for (const std::uint8_t byte : entry.Name) file += static_cast<char>(byte);
-    const auto score = static_cast<std::uint32_t>(entry.Score);
-    for (std::size_t i = 0; i < 4; ++i) file += static_cast<char>((score >> (8 * i)) & 0xFFu);
+    char score[4];
+    StoreLittleEndian(score, static_cast<std::uint32_t>(entry.Score));
+    file.append(score, sizeof score);
   }
   return file;
 }

@@ -32,7 +32,7 @@ TFileText ReadFileText(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string IniWriteErrorText(const std::filesystem::path& path) { return "Unable to write to " + path.string(); }
+std::string IniWriteErrorText(const std::filesystem::path& path) { return std::string("Unable to write to ").append(path.string()); }
 
 TIniFile::TIniFile(std::filesystem::path path) : TIniFile(FromFile(std::move(path))) {}
 
@@ -137,7 +137,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     if (entry.Value != value) content = content.substr(0, entry.ValueStart) + std::string(value);
     return;
   }
-  std::string entryLine = std::string(key) + "=" + std::string(value);
+  std::string entryLine = std::string(key).append("=").append(value);
   if (const auto point = InsertionPoint(section)) {
     if (*point == Lines_.size()) EndLastLine();
     Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(*point), {std::move(entryLine), Newline_});
@@ -146,7 +146,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   EndLastLine();
   // A blank line keeps the new section apart from the text before it.
   if (!Lines_.empty() && !TrimIniBlanks(Lines_.back().Content).empty()) Lines_.push_back({{}, Newline_});
-  Lines_.push_back({"[" + std::string(section) + "]", Newline_});
+  Lines_.push_back({std::string("[").append(section).append("]"), Newline_});
   Lines_.push_back({std::move(entryLine), Newline_});
 }
 

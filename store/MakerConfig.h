@@ -1,16 +1,14 @@
 // The maker's settings, shipped beside the program in "maker.ini", section "Maker".
 #pragma once
 
-#include <array>
-#include <cstdint>
+#include "ByteCoding.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace orbalo {
-
-inline constexpr std::size_t CodeKeyBytes = 16;
 
 struct TMakerConfig {
   // "WebSite": the address the web-site command opens; check it with IsWebAddress before use.
@@ -19,7 +17,7 @@ struct TMakerConfig {
   std::string ScoreMail;
   // "CodeKey": the key of the submission codes, 32 hexadecimal digits giving 16 bytes in order. Absent when
   // the key is missing or is not exactly that.
-  std::optional<std::array<std::uint8_t, CodeKeyBytes>> CodeKey;
+  std::optional<TCodeKey> CodeKey;
 };
 
 // Reads the file at path; a missing file or key leaves its field empty.

@@ -1,23 +1,18 @@
 // Integer parsing for values a player may have edited by hand.
 #include "ProfileInteger.h"
 
+#include "ByteCoding.h"
+
 namespace orbalo {
 
 namespace {
-
-std::optional<std::uint32_t> HexDigit(char c) {
-  if (c >= '0' && c <= '9') return static_cast<std::uint32_t>(c - '0');
-  if (c >= 'a' && c <= 'f') return static_cast<std::uint32_t>(c - 'a' + 10);
-  if (c >= 'A' && c <= 'F') return static_cast<std::uint32_t>(c - 'A' + 10);
-  return std::nullopt;
-}
 
 // The digits as an unsigned magnitude no larger than limit.
 std::optional<std::uint64_t> Magnitude(std::string_view digits, std::uint32_t base, std::uint64_t limit) {
   if (digits.empty()) return std::nullopt;
   std::uint64_t value = 0;
   for (const char c : digits) {
-    const auto digit = HexDigit(c);
+    const auto digit = HexDigitValue(c);
     if (!digit || *digit >= base) return std::nullopt;
     value = value * base + *digit;
     if (value > limit) return std::nullopt;

@@ -83,7 +83,7 @@ TPlacementDecision DecidePlacement(const TWindowPlacement& stored, std::int32_t 
   decision.Left = stored.Left;
   decision.Top = stored.Top;
   decision.StartState =
-      stored.ShowCmd == 2 || stored.ShowCmd == 6 ? TStartState::Minimized : TStartState::Normal;
+      stored.ShowCmd == ShowMinimized || stored.ShowCmd == ShowMinNoActive ? TStartState::Minimized : TStartState::Normal;
   return decision;
 }
 

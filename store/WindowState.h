@@ -12,10 +12,15 @@ inline constexpr std::string_view WindowStateSection = "MainForm";
 // The value the main window stores under "Color": the system's button-face colour.
 inline constexpr std::int32_t ButtonFaceColor = -2147483633;
 
+// The show commands the section stores, numbered as the platform's window placement numbers them.
+inline constexpr std::int32_t ShowNormal = 1;
+inline constexpr std::int32_t ShowMinimized = 2;
+inline constexpr std::int32_t ShowMinNoActive = 6;
+
 struct TWindowPlacement {
   std::int32_t Flags = 0;
-  // 1 normal, 2 minimised, 3 maximised (as stored; see DecidePlacement for what starts how).
-  std::int32_t ShowCmd = 1;
+  // One of the show commands above, as stored; see DecidePlacement for what starts how.
+  std::int32_t ShowCmd = ShowNormal;
   // Whether "NormalPos" is in the file; a written placement always has one.
   bool HasNormalPos = false;
   // The normal (restored) rectangle.
@@ -52,8 +57,8 @@ struct TPlacementDecision {
   TStartState StartState = TStartState::Normal;
 };
 
-// What the main window does with a stored placement at start. Show command 2 or 6 starts minimised; every
-// other value starts normal, 3 (maximised) included, since the main window has a fixed size.
+// What the main window does with a stored placement at start. ShowMinimized or ShowMinNoActive starts
+// minimised; every other value starts normal, maximised (3) included, since the main window has a fixed size.
 TPlacementDecision DecidePlacement(const TWindowPlacement& stored, std::int32_t currentPixelsPerInch);
 
 }  // namespace orbalo

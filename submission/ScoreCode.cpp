@@ -10,16 +10,6 @@ namespace {
 // 1 January 1970, where the standard clock's day count starts, is day 25569 counted from 30 December 1899.
 constexpr std::int64_t UnixEpochDayNumber = 25569;
 
-template <std::size_t N>
-std::uint32_t ReadWord(const std::array<std::uint8_t, N>& bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(bytes[offset]) | static_cast<std::uint32_t>(bytes[offset + 1]) << 8U |
-         static_cast<std::uint32_t>(bytes[offset + 2]) << 16U | static_cast<std::uint32_t>(bytes[offset + 3]) << 24U;
-}
-
-void WriteWord(TScoreCode& bytes, std::size_t offset, std::uint32_t word) {
-  for (std::size_t i = 0; i < 4; ++i) bytes[offset + i] = static_cast<std::uint8_t>(word >> (8 * i));
-}
-
 }  // namespace
 
 std::int64_t DayNumber(TCivilDate date) {
@@ -78,29 +68,26 @@ std::uint32_t RoundFunction(std::uint32_t x, std::uint32_t a, std::uint32_t b, s
 }
 
 TScoreCode MixBlock(const TScoreCode& record, const TCodeKey& key) {
-  std::uint32_t left = ReadWord(record, 0);
-  std::uint32_t right = ReadWord(record, 4);
+  std::uint32_t left = LoadLittleEndian32(record.data());
+  std::uint32_t right = LoadLittleEndian32(record.data() + 4);
   for (const auto& round : code_params::KeySchedule) {
-    const std::uint32_t t = RoundFunction(left, ReadWord(key, 4U * round[0]), ReadWord(key, 4U * round[1]),
-                                          ReadWord(key, 4U * round[2]));
+    const auto keyWord = [&key](std::size_t index) { return LoadLittleEndian32(key.data() + 4U * index); };
+    const std::uint32_t t = RoundFunction(left, keyWord(round[0]), keyWord(round[1]), keyWord(round[2]));
     const std::uint32_t oldLeft = left;
     left = right ^ t;
     right = oldLeft;
   }
   TScoreCode result{};
-  WriteWord(result, 0, right);
-  WriteWord(result, 4, left);
+  StoreLittleEndian(result.data(), right);
+  StoreLittleEndian(result.data() + 4, left);
   return result;
 }
 
 TScoreCode ScoreCode(std::string_view keyText, std::int32_t rank, const TCodeKey& key) {
   TScoreCode record{};
-  record[0] = static_cast<std::uint8_t>(code_params::CheckConstant & 0xFFU);
-  record[1] = static_cast<std::uint8_t>(code_params::CheckConstant >> 8U);
-  const std::uint16_t date = DateField(RankDayNumber(rank), DayNumber(code_params::BaseDate));
-  record[2] = static_cast<std::uint8_t>(date & 0xFFU);
-  record[3] = static_cast<std::uint8_t>(date >> 8U);
-  WriteWord(record, 4, ElfHash(NormaliseKeyText(keyText)));
+  StoreLittleEndian(record.data(), code_params::CheckConstant, 2);
+  StoreLittleEndian(record.data() + 2, DateField(RankDayNumber(rank), DayNumber(code_params::BaseDate)), 2);
+  StoreLittleEndian(record.data() + 4, ElfHash(NormaliseKeyText(keyText)));
   return MixBlock(record, key);
 }
 

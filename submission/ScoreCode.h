@@ -1,6 +1,8 @@
 // The 8-byte code that authenticates one submitted score line, and the fixed parameters it is built from.
 #pragma once
 
+#include "ByteCoding.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -8,8 +10,7 @@
 
 namespace orbalo {
 
-// The secret of the code; it comes with the program's configuration, never from this source.
-using TCodeKey = std::array<std::uint8_t, 16>;
+// The key (TCodeKey) is the secret of the code; it comes with the program's configuration, never from this source.
 using TScoreCode = std::array<std::uint8_t, 8>;
 
 struct TCivilDate {

@@ -13,24 +13,6 @@ constexpr std::size_t CodeDigitCount = 2 * std::tuple_size_v<TScoreCode>;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::optional<std::uint8_t> HexValue(char c) {
-  if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-  if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
-  if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
-  return std::nullopt;
-}
-
-std::optional<TScoreCode> ParseCode(std::string_view digits) {
-  TScoreCode code{};
-  for (std::size_t i = 0; i < code.size(); ++i) {
-    const auto high = HexValue(digits[2 * i]);
-    const auto low = HexValue(digits[2 * i + 1]);
-    if (!high || !low) return std::nullopt;
-    code[i] = static_cast<std::uint8_t>(*high << 4U | *low);
-  }
-  return code;
-}
-
 // A number only as the program writes it: right-aligned in width, no sign but '-', no leading zeros.
 std::optional<std::int32_t> ParseAligned(std::string_view text, std::size_t width) {
   std::size_t start = 0;
@@ -70,7 +52,7 @@ std::optional<TScoreLine> ParseScoreLine(std::string_view line, std::string_view
   line = TrimMailLine(line);
 
   if (line.size() < CodeDigitCount + FieldSeparator.size()) return fail("too short for a score line");
-  const auto code = ParseCode(line.substr(line.size() - CodeDigitCount));
+  const auto code = ParseHexBytes<std::tuple_size_v<TScoreCode>>(line.substr(line.size() - CodeDigitCount));
   if (!code) return fail("does not end in a code of 16 hexadecimal digits");
   line.remove_suffix(CodeDigitCount);
   if (!line.ends_with(FieldSeparator)) return fail("no \" <-> \" before the code");

@@ -1,8 +1,9 @@
 // The About dialog: the hidden trigger on "Ok" and what it does to the next turn, and the web-site link.
+#include "Controls.h"
 #include "Game.h"
-#include "HeadlessHost.h"
 #include "HighScoreTable.h"
 #include "ModalScript.h"
+#include "RecordingHost.h"
 #include "ScriptedRandom.h"
 #include "uAbout.h"
 
@@ -20,8 +21,8 @@ namespace {
 const std::string WebSite = "https://www.vantrel.example/orbalo";
 
 void AltRightPress(TfmAbout& form) {
-  QTest::mousePress(form.Button1, Qt::RightButton, Qt::AltModifier);
-  QTest::mouseRelease(form.Button1, Qt::RightButton, Qt::AltModifier);
+  QTest::mousePress(Child<QPushButton>(form, "Button1"), Qt::RightButton, Qt::AltModifier);
+  QTest::mouseRelease(Child<QPushButton>(form, "Button1"), Qt::RightButton, Qt::AltModifier);
 }
 
 }  // namespace
@@ -58,8 +59,8 @@ class TAboutTest : public QObject {
   void opensWithTheVersion() {
     bool hackMode = false;
     TfmAbout form(nullptr, hackMode, WebSite);
-    QCOMPARE(form.laVersion->text(), QStringLiteral("Version 1.0"));
-    QCOMPARE(form.RzURLLabel1->text(), QString::fromStdString(WebSite));
+    QCOMPARE(Child<QLabel>(form, "laVersion")->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(Child<QLabel>(form, "RzURLLabel1")->text(), QString::fromStdString(WebSite));
   }
 
   void pressOnOk_data() {
@@ -86,10 +87,10 @@ class TAboutTest : public QObject {
     bool hackMode = false;
     TfmAbout form(nullptr, hackMode, WebSite);
     form.show();
-    QTest::mouseClick(form.Button1, static_cast<Qt::MouseButton>(button), static_cast<Qt::KeyboardModifiers>(keys));
+    QTest::mouseClick(Child<QPushButton>(form, "Button1"), static_cast<Qt::MouseButton>(button), static_cast<Qt::KeyboardModifiers>(keys));
     QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(hackMode, hack);
-    QCOMPARE(form.laVersion->text(), hack ? QStringLiteral("Hack Mode") : QStringLiteral("Version 1.0"));
+    QCOMPARE(Child<QLabel>(form, "laVersion")->text(), hack ? QStringLiteral("Hack Mode") : QStringLiteral("Version 1.0"));
   }
 
   // A right press soon after another reaches the button as a double click; it still counts.
@@ -97,10 +98,10 @@ class TAboutTest : public QObject {
     bool hackMode = false;
     TfmAbout form(nullptr, hackMode, WebSite);
     form.show();
-    QTest::mouseClick(form.Button1, Qt::RightButton);
-    QTest::mouseDClick(form.Button1, Qt::RightButton, Qt::AltModifier);
+    QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::RightButton);
+    QTest::mouseDClick(Child<QPushButton>(form, "Button1"), Qt::RightButton, Qt::AltModifier);
     QVERIFY(hackMode);
-    QCOMPARE(form.laVersion->text(), QStringLiteral("Hack Mode"));
+    QCOMPARE(Child<QLabel>(form, "laVersion")->text(), QStringLiteral("Hack Mode"));
     QVERIFY(form.isVisible());
   }
 
@@ -111,14 +112,14 @@ class TAboutTest : public QObject {
     bool closedByRightPress = false;
     script.Expect<TfmAbout>([&](TfmAbout& form) {
       AltRightPress(form);
-      seen << form.laVersion->text();
+      seen << Child<QLabel>(form, "laVersion")->text();
       AltRightPress(form);
-      seen << form.laVersion->text();
+      seen << Child<QLabel>(form, "laVersion")->text();
       closedByRightPress = !form.isVisible();
-      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
     });
     script.Expect<TfmAbout>([&](TfmAbout& form) {
-      seen << form.laVersion->text();
+      seen << Child<QLabel>(form, "laVersion")->text();
       // No cancel button: Esc has nothing to press and the dialog stays.
       QTest::keyClick(&form, Qt::Key_Escape);
       QVERIFY(form.isVisible());
@@ -145,7 +146,7 @@ class TAboutTest : public QObject {
     QFETCH(int, dropped);
     TGameSettings settings;
     THighScoreTable highScores;
-    THeadlessHost host;
+    TRecordingHost host;
     // Drops land on (4, 4), (6, 6) and (5, 2); what is left colours the preview.
     TScriptedRandom random{4, 4, 6, 6, 5, 2, 0, 1, 2, 3, 4, 5};
     TGame game(settings, highScores, host, random);
@@ -157,7 +158,7 @@ class TAboutTest : public QObject {
       TfmAbout form(nullptr, game.HackMode, WebSite);
       form.show();
       if (trigger) AltRightPress(form);
-      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
     }
 
     game.HandleCellClick(0, 0);
@@ -187,7 +188,7 @@ class TAboutTest : public QObject {
     TfmAbout form(nullptr, hackMode, address.toStdString());
     form.show();
     TModalScript script;
-    QTest::mouseClick(form.RzURLLabel1, Qt::LeftButton);
+    QTest::mouseClick(Child<QLabel>(form, "RzURLLabel1"), Qt::LeftButton);
     QCOMPARE(Browser_.Opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
     // Anything else is not handed on; the player is told instead.
     QCOMPARE(script.Shown(), opened ? QStringList{} : QStringList{QStringLiteral("QMessageBox")});

@@ -1,9 +1,10 @@
 // The Configure game and Use default settings commands with their real dialogs: what is applied, when the
 // warning is asked, and that nothing leaks out of a cancelled dialog.
+#include "BallPictures.h"
 #include "ConfigCommands.h"
+#include "Controls.h"
 #include "DrawGrid.h"
 #include "ModalScript.h"
-#include "uCommon.h"
 #include "uConfig.h"
 #include "uConfirm.h"
 
@@ -54,16 +55,16 @@ auto Fields(const TGameSettings& s) {
 bool Same(const TGameSettings& a, const TGameSettings& b) { return Fields(a) == Fields(b); }
 
 void ReleaseOverCell(TfmConfig& form, int col) {
-  const QPoint point = form.dgSort->CellRect(col, 0).center();
-  QTest::mousePress(form.dgSort, Qt::LeftButton, {}, point);
-  QTest::mouseRelease(form.dgSort, Qt::LeftButton, {}, point);
+  const QPoint point = Child<TDrawGrid>(form, "dgSort")->CellRect(col, 0).center();
+  QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), Qt::LeftButton, {}, point);
+  QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), Qt::LeftButton, {}, point);
 }
 
 // The player's edits in the tests below: every control, the strip included.
 void EditEverything(TfmConfig& form) {
-  QTest::keyClick(form.tbColors, Qt::Key_End);
-  QTest::keyClick(form.tbSize, Qt::Key_End);
-  QTest::mouseClick(form.rbEasy, Qt::LeftButton);
+  QTest::keyClick(Child<QSlider>(form, "tbColors"), Qt::Key_End);
+  QTest::keyClick(Child<QSlider>(form, "tbSize"), Qt::Key_End);
+  QTest::mouseClick(Child<QRadioButton>(form, "rbEasy"), Qt::LeftButton);
   ReleaseOverCell(form, 0);
 }
 
@@ -79,8 +80,8 @@ TGameSettings Edited(TGameSettings settings) {
 void Answer(TModalScript& script, TAnswer answer) {
   if (answer == NotAsked) return;
   script.Expect<TfmConfirm>([answer](TfmConfirm& form) {
-    if (answer == DeclinedForGood || answer == ConfirmedForGood) QTest::mouseClick(form.cbShow, Qt::LeftButton);
-    QTest::mouseClick(answer == Confirmed || answer == ConfirmedForGood ? form.Button1 : form.Button2,
+    if (answer == DeclinedForGood || answer == ConfirmedForGood) QTest::mouseClick(Child<QCheckBox>(form, "cbShow"), Qt::LeftButton);
+    QTest::mouseClick(answer == Confirmed || answer == ConfirmedForGood ? Child<QPushButton>(form, "Button1") : Child<QPushButton>(form, "Button2"),
                       Qt::LeftButton);
   });
 }
@@ -94,7 +95,7 @@ class TConfigCommandsTest : public QObject {
   Q_OBJECT
 
  private:
-  Tdata Data_{QApplication::palette().color(QPalette::Base)};
+  TBallPictures Data_{QApplication::palette().color(QPalette::Base)};
   TColorOrder ColorOrderCopy_{};
 
  private slots:
@@ -123,7 +124,7 @@ class TConfigCommandsTest : public QObject {
     TModalScript script;
     script.Expect<TfmConfig>([edit](TfmConfig& form) {
       if (edit) EditEverything(form);
-      QTest::mouseClick(form.btOk, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btOk"), Qt::LeftButton);
     });
     Answer(script, static_cast<TAnswer>(answer));
 
@@ -139,9 +140,9 @@ class TConfigCommandsTest : public QObject {
     TModalScript script;
     script.Expect<TfmConfig>([](TfmConfig& form) {
       EditEverything(form);
-      QTest::mouseClick(form.btReset, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btReset"), Qt::LeftButton);
       ReleaseOverCell(form, 3);
-      QTest::mouseClick(form.btCancel, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btCancel"), Qt::LeftButton);
     });
     TColorOrder shownNextTime{};
     int colorsNextTime = 0;
@@ -149,9 +150,9 @@ class TConfigCommandsTest : public QObject {
     bool easyNextTime = true;
     script.Expect<TfmConfig>([&](TfmConfig& form) {
       shownNextTime = ColorOrderCopy_;
-      colorsNextTime = form.tbColors->value();
-      gridNextTime = form.tbSize->value();
-      easyNextTime = form.rbEasy->isChecked();
+      colorsNextTime = Child<QSlider>(form, "tbColors")->value();
+      gridNextTime = Child<QSlider>(form, "tbSize")->value();
+      easyNextTime = Child<QRadioButton>(form, "rbEasy")->isChecked();
       QTest::keyClick(&form, Qt::Key_Escape);
     });
 
@@ -172,8 +173,8 @@ class TConfigCommandsTest : public QObject {
     TModalScript script;
     script.Expect<TfmConfig>([](TfmConfig& form) {
       ReleaseOverCell(form, 4);
-      QTest::mouseClick(form.btReset, Qt::LeftButton);
-      QTest::mouseClick(form.btOk, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btReset"), Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btOk"), Qt::LeftButton);
     });
     Answer(script, Confirmed);
     QVERIFY(ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
@@ -187,7 +188,7 @@ class TConfigCommandsTest : public QObject {
     TModalScript script;
     script.Expect<TfmConfig>([](TfmConfig& form) {
       EditEverything(form);
-      QTest::mouseClick(form.btOk, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btOk"), Qt::LeftButton);
     });
     Answer(script, DeclinedForGood);
     QVERIFY(!ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
@@ -198,7 +199,7 @@ class TConfigCommandsTest : public QObject {
     // The next change is applied without a warning.
     script.Expect<TfmConfig>([](TfmConfig& form) {
       EditEverything(form);
-      QTest::mouseClick(form.btOk, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "btOk"), Qt::LeftButton);
     });
     QVERIFY(ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
     QVERIFY(script.Done());

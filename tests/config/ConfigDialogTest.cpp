@@ -1,8 +1,10 @@
 // The configuration dialog on its own: the controls as opened, the labels of the track bars, the colour strip
 // under the mouse, the help button and the keys that close it.
+#include "BallPictures.h"
+#include "Controls.h"
 #include "DrawGrid.h"
 #include "HelpViewer.h"
-#include "uCommon.h"
+#include "PictureMatch.h"
 #include "uConfig.h"
 
 #include <QApplication>
@@ -60,7 +62,7 @@ class TConfigDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  Tdata Data_{QApplication::palette().color(QPalette::Base)};
+  TBallPictures Data_{QApplication::palette().color(QPalette::Base)};
 
   // A strip cell as it should look: the window colour, then the ball as the picture list draws it.
   QImage ExpectedCell(int picture, bool pale) const {
@@ -73,14 +75,14 @@ class TConfigDialogTest : public QObject {
 
   // The cells drawn pale; a cell drawn neither as its ball nor as its pale ball is listed as -1.
   QList<int> PaleCells(TfmConfig& form, const TColorOrder& order) const {
-    const QImage strip = Grab(form.dgSort);
+    const QImage strip = Grab(Child<TDrawGrid>(form, "dgSort"));
     QList<int> pale;
     for (int col = 0; col < PictureCount; ++col) {
-      const QImage cell = strip.copy(form.dgSort->CellRect(col, 0));
+      const QImage cell = strip.copy(Child<TDrawGrid>(form, "dgSort")->CellRect(col, 0));
       const int picture = order[static_cast<std::size_t>(col)];
-      if (cell == ExpectedCell(picture, true)) {
+      if (PicturesMatch(cell, ExpectedCell(picture, true))) {
         pale.append(col);
-      } else if (cell != ExpectedCell(picture, false)) {
+      } else if (!PicturesMatch(cell, ExpectedCell(picture, false))) {
         pale.append(-1);
       }
     }
@@ -90,7 +92,7 @@ class TConfigDialogTest : public QObject {
  private slots:
   void initTestCase() {
     // Without the pictures a pale ball would look like any other.
-    QVERIFY2(ExpectedCell(3, false) != ExpectedCell(3, true), "the ball pictures are missing");
+    QVERIFY2(!PicturesMatch(ExpectedCell(3, false), ExpectedCell(3, true)), "the ball pictures are missing");
   }
 
   void opensWithTheSettings_data() {
@@ -116,12 +118,12 @@ class TConfigDialogTest : public QObject {
     settings.EasyMode = easy;
     TColorOrder copy = IdentityColorOrder();
     TfmConfig form(nullptr, settings, copy, Data_);
-    QCOMPARE(form.tbColors->value(), colors);
-    QCOMPARE(form.tbSize->value(), grid);
-    QCOMPARE(form.rbEasy->isChecked(), easy);
-    QCOMPARE(form.rbNormal->isChecked(), !easy);
-    QCOMPARE(form.laColors->text(), colorsText);
-    QCOMPARE(form.laSize->text(), sizeText);
+    QCOMPARE(Child<QSlider>(form, "tbColors")->value(), colors);
+    QCOMPARE(Child<QSlider>(form, "tbSize")->value(), grid);
+    QCOMPARE(Child<QRadioButton>(form, "rbEasy")->isChecked(), easy);
+    QCOMPARE(Child<QRadioButton>(form, "rbNormal")->isChecked(), !easy);
+    QCOMPARE(Child<QLabel>(form, "laColors")->text(), colorsText);
+    QCOMPARE(Child<QLabel>(form, "laSize")->text(), sizeText);
     QCOMPARE(PaleCells(form, copy), QList<int>{});
   }
 
@@ -148,10 +150,10 @@ class TConfigDialogTest : public QObject {
     settings.GridSize = grid;
     TColorOrder copy = IdentityColorOrder();
     TfmConfig form(nullptr, settings, copy, Data_);
-    QTest::keyClick(form.tbColors, static_cast<Qt::Key>(key));
-    QTest::keyClick(form.tbSize, static_cast<Qt::Key>(key));
-    QCOMPARE(form.laColors->text(), colorsText);
-    QCOMPARE(form.laSize->text(), sizeText);
+    QTest::keyClick(Child<QSlider>(form, "tbColors"), static_cast<Qt::Key>(key));
+    QTest::keyClick(Child<QSlider>(form, "tbSize"), static_cast<Qt::Key>(key));
+    QCOMPARE(Child<QLabel>(form, "laColors")->text(), colorsText);
+    QCOMPARE(Child<QLabel>(form, "laSize")->text(), sizeText);
   }
 
   void releaseMovesABallToTheEnd_data() {
@@ -187,8 +189,8 @@ class TConfigDialogTest : public QObject {
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
-    QTest::mousePress(form.dgSort, mouseButton, {}, PointAt(*form.dgSort, pressAt));
-    QTest::mouseRelease(form.dgSort, mouseButton, {}, PointAt(*form.dgSort, releaseAt));
+    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
+    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), releaseAt));
     QCOMPARE(ToList(copy), expected);
     QCOMPARE(PaleCells(form, copy), QList<int>{});
   }
@@ -216,10 +218,10 @@ class TConfigDialogTest : public QObject {
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
     const auto mouseButton = static_cast<Qt::MouseButton>(button);
-    QTest::mousePress(form.dgSort, mouseButton, {}, PointAt(*form.dgSort, pressAt));
-    for (const int where : movesTo) QTest::mouseMove(form.dgSort, PointAt(*form.dgSort, where));
+    QTest::mousePress(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), pressAt));
+    for (const int where : movesTo) QTest::mouseMove(Child<TDrawGrid>(form, "dgSort"), PointAt(*Child<TDrawGrid>(form, "dgSort"), where));
     QCOMPARE(PaleCells(form, copy), pale);
-    QTest::mouseRelease(form.dgSort, mouseButton, {}, PointAt(*form.dgSort, BelowCells));
+    QTest::mouseRelease(Child<TDrawGrid>(form, "dgSort"), mouseButton, {}, PointAt(*Child<TDrawGrid>(form, "dgSort"), BelowCells));
     QCOMPARE(PaleCells(form, copy), QList<int>{});
     QCOMPARE(ToList(copy), Reversed());
   }
@@ -228,7 +230,7 @@ class TConfigDialogTest : public QObject {
     TColorOrder copy = ToOrder(Reversed());
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
-    QTest::mouseClick(form.btReset, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "btReset"), Qt::LeftButton);
     QCOMPARE(ToList(copy), ToList(IdentityColorOrder()));
     QCOMPARE(PaleCells(form, copy), QList<int>{});
   }
@@ -237,7 +239,7 @@ class TConfigDialogTest : public QObject {
     TColorOrder copy = IdentityColorOrder();
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
     auto* viewer = form.findChild<THelpViewer*>();
     QVERIFY(viewer != nullptr);
     QVERIFY(viewer->isVisible());
@@ -259,7 +261,7 @@ class TConfigDialogTest : public QObject {
     TfmConfig form(nullptr, TGameSettings{}, copy, Data_);
     form.show();
     form.setResult(-1);
-    QTest::keyClick(form.tbColors, static_cast<Qt::Key>(key));
+    QTest::keyClick(Child<QSlider>(form, "tbColors"), static_cast<Qt::Key>(key));
     QVERIFY(!form.isVisible());
     QCOMPARE(form.result(), result);
   }

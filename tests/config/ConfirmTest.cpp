@@ -1,5 +1,6 @@
 // The change-of-configuration warning: when it is asked, what each way of closing it answers, and the
 // "Don't show this warning again" box.
+#include "Controls.h"
 #include "ModalScript.h"
 #include "uConfirm.h"
 
@@ -17,10 +18,10 @@ enum TClose { ByOk, ByCancel, ByCloseBox, ByEnter, ByEsc };
 void Close(TfmConfirm& form, TClose how) {
   switch (how) {
     case ByOk:
-      QTest::mouseClick(form.Button1, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
       break;
     case ByCancel:
-      QTest::mouseClick(form.Button2, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
       break;
     case ByCloseBox:
       form.close();
@@ -86,8 +87,8 @@ class TConfirmTest : public QObject {
     TModalScript script;
     bool tickedAsCreated = true;
     script.Expect<TfmConfirm>([&](TfmConfirm& form) {
-      tickedAsCreated = form.cbShow->isChecked();
-      if (tick) QTest::mouseClick(form.cbShow, Qt::LeftButton);
+      tickedAsCreated = Child<QCheckBox>(form, "cbShow")->isChecked();
+      if (tick) QTest::mouseClick(Child<QCheckBox>(form, "cbShow"), Qt::LeftButton);
       Close(form, static_cast<TClose>(close));
     });
     TGameSettings settings;
@@ -105,8 +106,8 @@ class TConfirmTest : public QObject {
 
   void warningFitsItsLabel() {
     TfmConfirm form(nullptr);
-    QVERIFY(form.Label2->text().contains(QStringLiteral("This will  end your current game")));
-    QVERIFY(form.Label2->heightForWidth(form.Label2->width()) <= form.Label2->height());
+    QVERIFY(Child<QLabel>(form, "Label2")->text().contains(QStringLiteral("This will  end your current game")));
+    QVERIFY(Child<QLabel>(form, "Label2")->heightForWidth(Child<QLabel>(form, "Label2")->width()) <= Child<QLabel>(form, "Label2")->height());
   }
 };
 

@@ -7,10 +7,6 @@ namespace orbalo {
 
 namespace {
 
-std::int32_t& At(TGameState& state, std::int32_t row, std::int32_t col) {
-  return state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-}
-
 std::int32_t At(const TGameState& state, std::int32_t row, std::int32_t col) {
   return state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
@@ -35,52 +31,25 @@ void TGameFixture::TearDown() {
 }
 
 void TGameFixture::SetBoard(const TPicture& rows) {
+  const TBoardText text = ReadBoard(rows);
+  ASSERT_EQ(text.Fault, "");
   const auto n = static_cast<std::int32_t>(rows.size());
   ASSERT_TRUE(n >= MinGridSize && n <= MaxGridSize) << "a picture of " << n << " rows";
   Settings.GridSize = n;
-  State().Board = TBoard{};
-  State().FreeCells = 0;
-  Game.PlayState = psPickBall;
-  for (std::int32_t row = 0; row < n; ++row) {
-    const std::string& line = rows[static_cast<std::size_t>(row)];
-    ASSERT_EQ(static_cast<std::int32_t>(line.size()), n) << "row " << row << " of the picture";
-    for (std::int32_t col = 0; col < n; ++col) {
-      const char c = line[static_cast<std::size_t>(col)];
-      if (c >= '1' && c <= '9') {
-        At(State(), row, col) = c - '0';
-        continue;
-      }
-      ASSERT_TRUE(c == '.' || c == 'S' || c == 's' || c == 'T') << "'" << c << "' in the picture";
-      if (c == 'S') {
-        At(State(), row, col) = 1;
-        Game.PlayState = psPickTarget;
-      } else {
-        ++State().FreeCells;
-      }
-      if (c == 'S' || c == 's') {
-        State().SourceRow = row;
-        State().SourceCol = col;
-      } else if (c == 'T') {
-        State().TargetRow = row;
-        State().TargetCol = col;
-      }
-    }
+  State().Board = text.Board;
+  State().FreeCells = text.FreeCells;
+  Game.PlayState = text.Picked ? psPickTarget : psPickBall;
+  if (const auto source = text.Picked ? text.Picked : text.Left) {
+    State().SourceRow = source->Row;
+    State().SourceCol = source->Col;
+  }
+  if (text.Target) {
+    State().TargetRow = text.Target->Row;
+    State().TargetCol = text.Target->Col;
   }
 }
 
-TPicture TGameFixture::Picture() const {
-  const std::int32_t n = Settings.GridSize;
-  TPicture rows;
-  for (std::int32_t row = 0; row < n; ++row) {
-    std::string line;
-    for (std::int32_t col = 0; col < n; ++col) {
-      const std::int32_t colour = At(Game.State, row, col);
-      line += colour == 0 ? '.' : colour >= 1 && colour <= 9 ? static_cast<char>('0' + colour) : '?';
-    }
-    rows.push_back(line);
-  }
-  return rows;
-}
+TPicture TGameFixture::Picture() const { return WriteBoard(Game.State.Board, Settings.GridSize); }
 
 std::int32_t TGameFixture::BallsOutsideSquare() const {
   std::int32_t count = 0;

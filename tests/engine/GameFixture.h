@@ -1,6 +1,7 @@
 // The fixture of the engine tests: a game with a scripted generator and a recording host, and boards drawn as text.
 #pragma once
 
+#include "BoardText.h"
 #include "Game.h"
 #include "RecordingHost.h"
 #include "ScriptedRandom.h"
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace orbalo {
-
-// A board as rows of characters: '.' an empty cell, '1'..'9' a ball of that colour.
-// SetBoard also reads 'S' (the picked ball, colour 1), 's' (the empty cell a moved ball just left)
-// and 'T' (the empty target of the move).
-using TPicture = std::vector<std::string>;
 
 std::string ScoreText(std::int32_t score);
 

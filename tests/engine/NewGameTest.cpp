@@ -1,6 +1,5 @@
 // The start of a game: the four first balls, the draws in their order and what the window is told.
 #include "GameFixture.h"
-#include "HeadlessHost.h"
 
 namespace orbalo {
 namespace {
@@ -71,7 +70,8 @@ TEST_F(NewGames, KeepTheTopLeftCellFree) {
 }
 
 TEST_F(NewGames, KeepTheTopLeftCellFreeWhateverTheClockSeed) {
-  THeadlessHost host;
+  TRecordingHost host;
+  host.KeepCalls = false;
   for (std::uint64_t seed = 1; seed <= 300; ++seed) {
     TClockRandom random(seed);
     TGame game(Settings, HighScores, host, random);

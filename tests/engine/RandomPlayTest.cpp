@@ -1,7 +1,7 @@
 // Seeded games of random clicks on every configuration, with the board's invariants checked after every click.
 // Set ORBALO_SEED to replay a failure; every run prints the seed it used.
 #include "Game.h"
-#include "HeadlessHost.h"
+#include "RecordingHost.h"
 
 #include <gtest/gtest.h>
 
@@ -35,25 +35,6 @@ std::uint64_t Mix(std::uint64_t seed, std::uint64_t salt) {
   return z ^ (z >> 31);
 }
 
-// Counts the games started: only a new game shows a score of 0, since every run scores at least 10.
-// Notes the free cells the status line saw last before each new game, which must be 0 when a game ended.
-class TWatchingHost final : public THeadlessHost {
- public:
-  void UpdateStatus() override { FreeCellsAtStatus_ = State->FreeCells; }
-  void ShowScore(const std::string& text) override {
-    if (text != "   0") return;
-    ++GamesStarted;
-    FreeCellsBeforeNewGame = FreeCellsAtStatus_;
-  }
-
-  const TGameState* State = nullptr;
-  std::int32_t GamesStarted = 0;
-  std::int32_t FreeCellsBeforeNewGame = 0;
-
- private:
-  std::int32_t FreeCellsAtStatus_ = 0;
-};
-
 using TCell = std::pair<std::int32_t, std::int32_t>;
 
 // What the picked ball would complete on a cell, worked out without the game's help.
@@ -81,7 +62,17 @@ class RandomPlay : public ::testing::TestWithParam<TConfiguration> {
     Settings.GridSize = c.GridSize;
     Settings.ColorCount = c.ColorCount;
     Settings.EasyMode = c.EasyMode;
-    Host.State = &Game.State;
+    // Counts the games started: the score is shown at 0 only by a new game, since every run scores at least 10.
+    // Notes the free cells the status line saw last before each new game, which must be 0 when a game ended.
+    Host.KeepCalls = false;
+    Host.OnCall = [this](const std::string& call) {
+      if (call == "UpdateStatus") {
+        FreeCellsAtStatus = Game.State.FreeCells;
+      } else if (call.starts_with("ShowScore:") && Game.State.Score == 0) {
+        ++GamesStarted;
+        FreeCellsBeforeNewGame = FreeCellsAtStatus;
+      }
+    };
     const auto salt = static_cast<std::uint64_t>(c.GridSize * 100 + c.ColorCount * 10 + c.EasyMode);
     Random = TClockRandom(Mix(seed, salt));
     Player.seed(Mix(seed, salt + 1000));
@@ -206,7 +197,10 @@ class RandomPlay : public ::testing::TestWithParam<TConfiguration> {
 
   TGameSettings Settings;
   THighScoreTable HighScores;
-  TWatchingHost Host;
+  TRecordingHost Host;
+  std::int32_t GamesStarted = 0;
+  std::int32_t FreeCellsAtStatus = 0;
+  std::int32_t FreeCellsBeforeNewGame = 0;
   TClockRandom Random{0};
   TGame Game{Settings, HighScores, Host, Random};
   std::mt19937_64 Player;
@@ -261,7 +255,7 @@ TEST_P(RandomPlay, KeepsTheBoardSoundThroughWholeGames) {
         target && (Settings.EasyMode || std::ranges::find(reachable, cell) != reachable.end());
     const TForecast forecast = expectMove ? Forecast(cell) : TForecast{};
     const TGameState before = Game.State;
-    const std::int32_t gamesBefore = Host.GamesStarted;
+    const std::int32_t gamesBefore = GamesStarted;
 
     Game.HandleCellClick(cell.first, cell.second);
 
@@ -273,13 +267,13 @@ TEST_P(RandomPlay, KeepsTheBoardSoundThroughWholeGames) {
       ASSERT_TRUE(Game.State.Board == before.Board && Game.State.FreeCells == before.FreeCells &&
                   Game.State.Score == before.Score && Game.State.NextColors == before.NextColors)
           << "a click on (" << cell.first << ", " << cell.second << ") that moved nothing changed the game";
-      ASSERT_EQ(Host.GamesStarted, gamesBefore);
+      ASSERT_EQ(GamesStarted, gamesBefore);
       gameJustEnded = false;
       continue;
     }
     ASSERT_TRUE(Invariants()) << "after a move to (" << cell.first << ", " << cell.second << ")";
     ++accepted;
-    gameJustEnded = Host.GamesStarted != gamesBefore;
+    gameJustEnded = GamesStarted != gamesBefore;
     if (forecast.Points > 0) {
       // A move that completes runs scores them, frees their cells and brings no balls.
       ++scoringMoves;
@@ -289,7 +283,7 @@ TEST_P(RandomPlay, KeepsTheBoardSoundThroughWholeGames) {
       ASSERT_FALSE(gameJustEnded);
     } else if (gameJustEnded) {
       ++gamesEnded;
-      ASSERT_EQ(Host.FreeCellsBeforeNewGame, 0) << "a game ended on a board that was not full";
+      ASSERT_EQ(FreeCellsBeforeNewGame, 0) << "a game ended on a board that was not full";
       ASSERT_EQ(Game.State.Score, 0);
     } else {
       ASSERT_GE(Game.State.Score, before.Score);

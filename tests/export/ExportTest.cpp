@@ -1,14 +1,17 @@
 // The submission dialog: its layout, the mail text it shows, Copy with CR LF lines, the missing key, Help and Exit.
 #include "uExport.h"
 
+#include "Controls.h"
 #include "HelpViewer.h"
-#include "ModalGuard.h"
+#include "ModalScript.h"
+#include "PictureMatch.h"
 #include "ResourceNames.h"
 #include "Submission.h"
 #include "SubmissionCheck.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -89,7 +92,7 @@ QStringList Lines(const std::vector<std::string>& lines) {
 }
 
 // The memo's lines; the break after the last line of the built text leaves an empty block behind it.
-QStringList MemoLines(const TfmExport& dialog) { return dialog.Memo->toPlainText().split(QLatin1Char('\n')); }
+QStringList MemoLines(const TfmExport& dialog) { return Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().split(QLatin1Char('\n')); }
 
 // The lines strictly between the START and the END marker.
 QStringList Block(const QStringList& lines) {
@@ -151,29 +154,33 @@ class TfmExportTest : public QObject {
       QVERIFY(!flags.testFlag(button));
     }
 
-    QCOMPARE(dialog.RzToolbar1->geometry(), QRect(0, 0, 533, 31));
-    QCOMPARE(dialog.Memo->geometry(), QRect(0, 31, 533, 406 - 31));
-    const QList<QWidget*> toolbarOrder{dialog.btCopy, dialog.RzSpacer, dialog.btHelp, dialog.btExit};
+    QCOMPARE(Child<QToolBar>(dialog, "RzToolbar1")->geometry(), QRect(0, 0, 533, 31));
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->geometry(), QRect(0, 31, 533, 406 - 31));
+    const QList<QWidget*> toolbarOrder{Child<QToolButton>(dialog, "btCopy"), Child<QWidget>(dialog, "RzSpacer"), Child<QToolButton>(dialog, "btHelp"), Child<QToolButton>(dialog, "btExit")};
     for (qsizetype i = 0; i < toolbarOrder.size(); ++i) {
       QWidget* item = toolbarOrder[i];
-      QCOMPARE(item->parentWidget(), dialog.RzToolbar1);
+      QCOMPARE(item->parentWidget(), Child<QToolBar>(dialog, "RzToolbar1"));
       QVERIFY2(item->isVisible(), qPrintable(item->objectName()));
-      QVERIFY(dialog.RzToolbar1->rect().contains(item->geometry()));
+      QVERIFY(Child<QToolBar>(dialog, "RzToolbar1")->rect().contains(item->geometry()));
       if (i > 0)
         QVERIFY2(toolbarOrder[i - 1]->geometry().right() < item->geometry().left(), qPrintable(item->objectName()));
     }
-    QVERIFY(dialog.btHelp->geometry().left() - dialog.btCopy->geometry().right() >
-            dialog.btExit->geometry().left() - dialog.btHelp->geometry().right());
+    QVERIFY(Child<QToolButton>(dialog, "btHelp")->geometry().left() - Child<QToolButton>(dialog, "btCopy")->geometry().right() >
+            Child<QToolButton>(dialog, "btExit")->geometry().left() - Child<QToolButton>(dialog, "btHelp")->geometry().right());
 
-    QVERIFY(!dialog.Memo->isReadOnly());
-    QCOMPARE(dialog.Memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(dialog.Memo->font().family(), QStringLiteral("Courier New"));
-    // Whatever face stands in for Courier New, the columns of the score lines must line up.
-    const QFontMetricsF metrics(dialog.Memo->font());
+    QVERIFY(!Child<QPlainTextEdit>(dialog, "Memo")->isReadOnly());
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Courier New is asked for; only where the font system answers with a proportional face does the system's
+    // fixed face take its place. Whatever face stands in, the columns of the score lines must line up.
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    courier.setFixedPitch(true);
+    if (QFontInfo(courier).fixedPitch()) QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->font().family(), QStringLiteral("Courier New"));
+    const QFontMetricsF metrics(Child<QPlainTextEdit>(dialog, "Memo")->font());
     for (const QChar glyph : QStringLiteral(" -<>W0"))
       QCOMPARE(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char('i')));
     // The instruction paragraph is far wider than the box, so it must take several rows.
-    QVERIFY(dialog.Memo->document()->firstBlock().layout()->lineCount() > 1);
+    QVERIFY(Child<QPlainTextEdit>(dialog, "Memo")->document()->firstBlock().layout()->lineCount() > 1);
   }
 
   void toolButtons_data() {
@@ -202,8 +209,8 @@ class TfmExportTest : public QObject {
     QCOMPARE(button->toolTip(), hint);
     const QImage expected(picture);
     QVERIFY(!expected.isNull());
-    QCOMPARE(button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32),
-             expected.convertToFormat(QImage::Format_ARGB32));
+    const QString difference = PictureDifference(button->icon().pixmap(expected.size()).toImage(), expected);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 
   void memoText_data() {
@@ -235,8 +242,8 @@ class TfmExportTest : public QObject {
 
     const QStringList expectedLines = Lines(BuildSubmissionLines(table, TestMail, TestKey));
     QCOMPARE(MemoLines(dialog), expectedLines + QStringList{QString()});
-    QVERIFY(dialog.Memo->toPlainText().contains(Latin1(TestMail)));
-    QVERIFY(!dialog.Memo->toPlainText().contains(QStringLiteral("Elsewhere")));
+    QVERIFY(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().contains(Latin1(TestMail)));
+    QVERIFY(!Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().contains(QStringLiteral("Elsewhere")));
 
     const QStringList block = Block(MemoLines(dialog));
     QCOMPARE(block.size(), blockStarts.size());
@@ -246,7 +253,7 @@ class TfmExportTest : public QObject {
           QRegularExpression(QStringLiteral("^[0-9A-F]{16}$")).match(block[i].mid(blockStarts[i].size())).hasMatch(),
           qPrintable(block[i]));
     }
-    const TSubmissionCheck check = CheckSubmission(dialog.Memo->toPlainText().toLatin1().toStdString(), TestKey);
+    const TSubmissionCheck check = CheckSubmission(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().toLatin1().toStdString(), TestKey);
     QVERIFY(check.Accepted());
     QCOMPARE(check.Lines.size(), entries.size());
   }
@@ -270,8 +277,8 @@ class TfmExportTest : public QObject {
     const THighScoreTable table = Table(ThreeSlots);
     TfmExportQuiet dialog(table, Maker(true));
     dialog.show();
-    TypeAtEnd(dialog.Memo, typedAtEnd);
-    QTest::mouseClick(dialog.btCopy, Qt::LeftButton);
+    TypeAtEnd(Child<QPlainTextEdit>(dialog, "Memo"), typedAtEnd);
+    QTest::mouseClick(Child<QToolButton>(dialog, "btCopy"), Qt::LeftButton);
 
     const QString expected = WithCrLf(Lines(BuildSubmissionLines(table, TestMail, TestKey)) + addedLines);
     QCOMPARE(QApplication::clipboard()->text(), expected);
@@ -286,11 +293,11 @@ class TfmExportTest : public QObject {
   void copyTakesTextTypedAnywhere() {
     const THighScoreTable table = Table(ThreeSlots);
     TfmExportQuiet dialog(table, Maker(true));
-    dialog.Memo->moveCursor(QTextCursor::Start);
-    QTest::keyClicks(dialog.Memo, QStringLiteral("Hello"));
-    QTest::keyClick(dialog.Memo, Qt::Key_Return);
+    Child<QPlainTextEdit>(dialog, "Memo")->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(Child<QPlainTextEdit>(dialog, "Memo"), QStringLiteral("Hello"));
+    QTest::keyClick(Child<QPlainTextEdit>(dialog, "Memo"), Qt::Key_Return);
 
-    dialog.btCopy->click();
+    Child<QToolButton>(dialog, "btCopy")->click();
 
     const QStringList built = Lines(BuildSubmissionLines(table, TestMail, TestKey));
     QCOMPARE(QApplication::clipboard()->text(), WithCrLf(QStringList{QStringLiteral("Hello")} + built));
@@ -299,15 +306,15 @@ class TfmExportTest : public QObject {
   void copyTwiceGivesTheSameCodes() {
     const THighScoreTable table = Table(ThreeSlots);
     TfmExportQuiet first(table, Maker(true));
-    first.btCopy->click();
+    Child<QToolButton>(first, "btCopy")->click();
     const QString once = QApplication::clipboard()->text();
     QApplication::clipboard()->clear();
-    first.btCopy->click();
+    Child<QToolButton>(first, "btCopy")->click();
     QCOMPARE(QApplication::clipboard()->text(), once);
 
     QApplication::clipboard()->clear();
     TfmExportQuiet second(table, Maker(true));
-    second.btCopy->click();
+    Child<QToolButton>(second, "btCopy")->click();
     QCOMPARE(QApplication::clipboard()->text(), once);
     QCOMPARE(second.ClipboardAtNotice.size(), 1);
   }
@@ -317,14 +324,14 @@ class TfmExportTest : public QObject {
     const THighScoreTable table = Table(ThreeSlots);
     TfmExportQuiet dialog(table, Maker(false));
 
-    const QString text = dialog.Memo->toPlainText();
+    const QString text = Child<QPlainTextEdit>(dialog, "Memo")->toPlainText();
     QVERIFY(text.contains(QStringLiteral("cannot be authenticated")));
     QCOMPARE(Block(MemoLines(dialog)), QStringList{});
     QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[0-9A-F]{16}"))));
     QVERIFY(!text.contains(QStringLiteral(" <-> ")));
     QCOMPARE(MemoLines(dialog), Lines(BuildSubmissionLines(table, TestMail, std::nullopt)) + QStringList{QString()});
 
-    dialog.btCopy->click();
+    Child<QToolButton>(dialog, "btCopy")->click();
     QCOMPARE(QApplication::clipboard()->text(), WithCrLf(Lines(BuildSubmissionLines(table, TestMail, std::nullopt))));
   }
 
@@ -332,7 +339,7 @@ class TfmExportTest : public QObject {
     const THighScoreTable table = Table({});
     TfmExport dialog(nullptr, table, Maker(true));
     dialog.show();
-    QTest::mouseClick(dialog.btHelp, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(dialog, "btHelp"), Qt::LeftButton);
 
     auto* viewer = dialog.findChild<THelpViewer*>();
     QVERIFY(viewer != nullptr);
@@ -356,27 +363,24 @@ class TfmExportTest : public QObject {
     QString boxText;
     QMessageBox::StandardButtons boxButtons;
     QString clipboardAtNotice;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<TfmExport*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      seen = dialog;
-      parent = dialog->parentWidget();
+    TModalScript script;
+    script.Expect<TfmExport>([&](TfmExport& dialog) {
+      seen = &dialog;
+      parent = dialog.parentWidget();
       ownerCentre = owner.frameGeometry().center();
-      dialogCentre = dialog->frameGeometry().center();
-      QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        boxText = box->text();
-        boxButtons = box->standardButtons();
-        clipboardAtNotice = QApplication::clipboard()->text();
-        box->button(QMessageBox::Ok)->click();
-      });
-      QTest::mouseClick(dialog->btCopy, Qt::LeftButton);
-      QTest::mouseClick(dialog->btExit, Qt::LeftButton);
+      dialogCentre = dialog.frameGeometry().center();
+      QTest::mouseClick(Child<QToolButton>(dialog, "btCopy"), Qt::LeftButton);
+      QTest::mouseClick(Child<QToolButton>(dialog, "btExit"), Qt::LeftButton);
     });
-    const TModalGuard guard;
+    script.Expect<QMessageBox>([&](QMessageBox& box) {
+      boxText = box.text();
+      boxButtons = box.standardButtons();
+      clipboardAtNotice = QApplication::clipboard()->text();
+      box.button(QMessageBox::Ok)->click();
+    });
 
     ShowExport(&owner, table, Maker(true));
+    QVERIFY(script.Done());
 
     QCOMPARE(parent, &owner);
     QVERIFY(seen.isNull());
@@ -399,7 +403,7 @@ class TfmExportTest : public QObject {
     const std::vector<TSlot> named = {{1, "J\xF6rg Ahlstr\xF6m", 800}, {2, "Ann\xA0Lee", 700}, {3, "Zo\xEB", 20}};
     const THighScoreTable table = Table(named);
     TfmExportQuiet dialog(table, Maker(true));
-    dialog.btCopy->click();
+    Child<QToolButton>(dialog, "btCopy")->click();
 
     const QString copied = QApplication::clipboard()->text();
     const TSubmissionCheck check =
@@ -413,17 +417,17 @@ class TfmExportTest : public QObject {
     const THighScoreTable table = Table(ThreeSlots);
     TfmExport dialog(nullptr, table, Maker(true));
     dialog.show();
-    TypeAtEnd(dialog.Memo, QStringLiteral("Please keep this"));
+    TypeAtEnd(Child<QPlainTextEdit>(dialog, "Memo"), QStringLiteral("Please keep this"));
     QTest::keyClick(&dialog, Qt::Key_Escape);
     QVERIFY(dialog.isVisible());
-    QVERIFY(dialog.Memo->toPlainText().endsWith(QStringLiteral("Please keep this")));
+    QVERIFY(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().endsWith(QStringLiteral("Please keep this")));
   }
 
   void exitCloses() {
     const THighScoreTable table = Table({});
     TfmExport dialog(nullptr, table, Maker(true));
     dialog.show();
-    QTest::mouseClick(dialog.btExit, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>(dialog, "btExit"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
   }
 };

@@ -1,7 +1,8 @@
 // The high-score dialog: its rows and title, the selected rank, Clear and its question, and dragging the frame.
 #include "uHigh.h"
 
-#include "ModalGuard.h"
+#include "Controls.h"
+#include "ModalScript.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -148,15 +149,15 @@ class TfmHighTest : public QObject {
 
     TfmHigh dialog(nullptr, settings, table);
 
-    QCOMPARE(Column(dialog.List, 0), rankTexts);
-    QCOMPARE(Column(dialog.List, 1), nameTexts);
-    QCOMPARE(Column(dialog.List, 2), scoreTexts);
-    const QList<QTreeWidgetItem*> selected = dialog.List->selectedItems();
+    QCOMPARE(Column(Child<QTreeWidget>(dialog, "List"), 0), rankTexts);
+    QCOMPARE(Column(Child<QTreeWidget>(dialog, "List"), 1), nameTexts);
+    QCOMPARE(Column(Child<QTreeWidget>(dialog, "List"), 2), scoreTexts);
+    const QList<QTreeWidgetItem*> selected = Child<QTreeWidget>(dialog, "List")->selectedItems();
     if (selectedRow < 0) {
       QVERIFY(selected.isEmpty());
     } else {
       QCOMPARE(selected.size(), 1);
-      QCOMPARE(dialog.List->indexOfTopLevelItem(selected.first()), selectedRow);
+      QCOMPARE(Child<QTreeWidget>(dialog, "List")->indexOfTopLevelItem(selected.first()), selectedRow);
     }
   }
 
@@ -184,9 +185,9 @@ class TfmHighTest : public QObject {
     THighScoreTable table;
     TfmHigh dialog(nullptr, settings, table);
 
-    QCOMPARE(dialog.pan->text(), title);
+    QCOMPARE(Child<QLabel>(dialog, "pan")->text(), title);
     // The whole title is seen, not clipped at the panel's edges.
-    QVERIFY(QFontMetrics(dialog.pan->font()).horizontalAdvance(title) <= dialog.pan->contentsRect().width());
+    QVERIFY(QFontMetrics(Child<QLabel>(dialog, "pan")->font()).horizontalAdvance(title) <= Child<QLabel>(dialog, "pan")->contentsRect().width());
   }
 
   void listHasTheFocusWhenOpened() {
@@ -194,7 +195,7 @@ class TfmHighTest : public QObject {
     THighScoreTable table;
     TfmHigh dialog(nullptr, settings, table);
     dialog.show();
-    QCOMPARE(dialog.focusWidget(), dialog.List);
+    QCOMPARE(dialog.focusWidget(), Child<QTreeWidget>(dialog, "List"));
   }
 
   void clear_data() {
@@ -227,14 +228,14 @@ class TfmHighTest : public QObject {
     settings.GridSize = 9;
 
     if (byEsc) {
-      QTest::keyClick(dialog.List, Qt::Key_Escape);
+      QTest::keyClick(Child<QTreeWidget>(dialog, "List"), Qt::Key_Escape);
     } else {
-      QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(dialog, "Button2"), Qt::LeftButton);
     }
 
     QCOMPARE(dialog.Asked, 1);
     QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.List->topLevelItemCount(), confirmed ? 0 : RanksPerTable);
+    QCOMPARE(Child<QTreeWidget>(dialog, "List")->topLevelItemCount(), confirmed ? 0 : RanksPerTable);
     QCOMPARE(Scores(table, Normal, 7, 9), confirmed ? QList<int>(10, 0) : FullScores);
     QCOMPARE(Names(table, Normal, 7, 9), (QStringList{"P1", "P2", "P3", "P4", "P5", "P6", "P7", "P8", "P9", "P10"}));
     QCOMPARE(Scores(table, Normal, 8, 10), FullScores);
@@ -242,7 +243,7 @@ class TfmHighTest : public QObject {
 
     settings.EasyMode = false;
     TfmHigh reopened(nullptr, settings, table);
-    QCOMPARE(Column(reopened.List, 0).first(), confirmed ? QStringLiteral(" ") : QStringLiteral("1"));
+    QCOMPARE(Column(Child<QTreeWidget>(reopened, "List"), 0).first(), confirmed ? QStringLiteral(" ") : QStringLiteral("1"));
   }
 
   void confirmationBox_data() {
@@ -271,29 +272,26 @@ class TfmHighTest : public QObject {
     QMessageBox::StandardButtons boxButtons;
     int rowsSeen = -1;
     bool stillOpen = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* high = qobject_cast<TfmHigh*>(QApplication::activeModalWidget());
-      QVERIFY(high != nullptr);
-      QCOMPARE(high->parentWidget(), &owner);
-      high->move(200, 150);
-      highPos = high->pos();
-      QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        boxPos = box->pos();
-        boxTitle = box->windowTitle();
-        boxText = box->text();
-        boxButtons = box->standardButtons();
-        box->button(static_cast<QMessageBox::StandardButton>(answer))->click();
-      });
-      QTest::keyClick(high->List, Qt::Key_Escape);
-      rowsSeen = high->List->topLevelItemCount();
-      stillOpen = high->isVisible();
-      QTest::keyClick(high->List, Qt::Key_Return);
+    TModalScript script;
+    script.Expect<TfmHigh>([&](TfmHigh& high) {
+      QCOMPARE(high.parentWidget(), &owner);
+      high.move(200, 150);
+      highPos = high.pos();
+      QTest::keyClick(Child<QTreeWidget>(high, "List"), Qt::Key_Escape);
+      rowsSeen = Child<QTreeWidget>(high, "List")->topLevelItemCount();
+      stillOpen = high.isVisible();
+      QTest::keyClick(Child<QTreeWidget>(high, "List"), Qt::Key_Return);
     });
-    const TModalGuard guard;
+    script.Expect<QMessageBox>([&](QMessageBox& box) {
+      boxPos = box.pos();
+      boxTitle = box.windowTitle();
+      boxText = box.text();
+      boxButtons = box.standardButtons();
+      box.button(static_cast<QMessageBox::StandardButton>(answer))->click();
+    });
 
     ShowHighScores(&owner, settings, table);
+    QVERIFY(script.Done());
 
     QCOMPARE(boxTitle, QStringLiteral("Confirm"));
     QCOMPARE(boxText, QStringLiteral("Are you sure you want to clear all records?"));
@@ -329,18 +327,18 @@ class TfmHighTest : public QObject {
     QWidget* target = dialog.findChild<QWidget*>(pressedOn);
     QVERIFY(target != nullptr);
     if (auto* view = qobject_cast<QTreeWidget*>(target)) target = view->viewport();
-    const QPoint pressPoint = target == dialog.Panel1 ? QPoint(3, 3) : target->rect().center();
-    const QPoint grabbed = target->mapTo(dialog.Panel1, pressPoint);
+    const QPoint pressPoint = target == Child<QFrame>(dialog, "Panel1") ? QPoint(3, 3) : target->rect().center();
+    const QPoint grabbed = target->mapTo(Child<QFrame>(dialog, "Panel1"), pressPoint);
     SendMouse(target, QEvent::MouseButtonPress, pressPoint, Qt::LeftButton);
 
-    SendMouse(dialog.Panel1, QEvent::MouseMove, grabbed + QPoint(15, 7), Qt::NoButton);
+    SendMouse(Child<QFrame>(dialog, "Panel1"), QEvent::MouseMove, grabbed + QPoint(15, 7), Qt::NoButton);
     QCOMPARE(dialog.pos(), drags ? start + QPoint(15, 7) : start);
-    SendMouse(dialog.Panel1, QEvent::MouseMove, grabbed + QPoint(5, -2), Qt::NoButton);
+    SendMouse(Child<QFrame>(dialog, "Panel1"), QEvent::MouseMove, grabbed + QPoint(5, -2), Qt::NoButton);
     QCOMPARE(dialog.pos(), drags ? start + QPoint(20, 5) : start);
 
-    SendMouse(dialog.Panel1, QEvent::MouseButtonRelease, grabbed + QPoint(5, -2), Qt::LeftButton);
+    SendMouse(Child<QFrame>(dialog, "Panel1"), QEvent::MouseButtonRelease, grabbed + QPoint(5, -2), Qt::LeftButton);
     const QPoint released = dialog.pos();
-    SendMouse(dialog.Panel1, QEvent::MouseMove, grabbed + QPoint(30, 30), Qt::NoButton);
+    SendMouse(Child<QFrame>(dialog, "Panel1"), QEvent::MouseMove, grabbed + QPoint(30, 30), Qt::NoButton);
     QCOMPARE(dialog.pos(), released);
   }
 };

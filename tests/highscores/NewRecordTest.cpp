@@ -1,7 +1,8 @@
 // The new-record dialog: when "Ok" can be pressed, the 25-character limit, and what AskRecordName returns.
 #include "uNewRecord.h"
 
-#include "ModalGuard.h"
+#include "Controls.h"
+#include "ModalScript.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -52,14 +53,13 @@ class TfmNewRecordTest : public QObject {
     QFETCH(QString, text);
     QFETCH(bool, okEnabled);
 
-    TfmNewRecord dialog(nullptr);
-    dialog.edName->setText(prefill);
+    TfmNewRecord dialog(nullptr, prefill);
     dialog.show();
-    Type(dialog.edName, typed);
-    for (int i = 0; i < backspaces; ++i) QTest::keyClick(dialog.edName, Qt::Key_Backspace);
+    Type(Child<QLineEdit>(dialog, "edName"), typed);
+    for (int i = 0; i < backspaces; ++i) QTest::keyClick(Child<QLineEdit>(dialog, "edName"), Qt::Key_Backspace);
 
-    QCOMPARE(dialog.edName->text(), text);
-    QCOMPARE(dialog.Button1->isEnabled(), okEnabled);
+    QCOMPARE(Child<QLineEdit>(dialog, "edName")->text(), text);
+    QCOMPARE(Child<QPushButton>(dialog, "Button1")->isEnabled(), okEnabled);
   }
 
   void keysThatDoNotClose_data() {
@@ -70,13 +70,13 @@ class TfmNewRecordTest : public QObject {
 
   void keysThatDoNotClose() {
     QFETCH(int, key);
-    TfmNewRecord dialog(nullptr);
+    TfmNewRecord dialog(nullptr, QString());
     dialog.show();
-    QTest::keyClick(dialog.edName, static_cast<Qt::Key>(key));
+    QTest::keyClick(Child<QLineEdit>(dialog, "edName"), static_cast<Qt::Key>(key));
     QVERIFY(dialog.isVisible());
 
-    QTest::keyClicks(dialog.edName, QStringLiteral("Z"));
-    QTest::keyClick(dialog.edName, Qt::Key_Return);
+    QTest::keyClicks(Child<QLineEdit>(dialog, "edName"), QStringLiteral("Z"));
+    QTest::keyClick(Child<QLineEdit>(dialog, "edName"), Qt::Key_Return);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
   }
@@ -102,38 +102,32 @@ class TfmNewRecordTest : public QObject {
 
     QWidget owner;
     owner.show();
-    bool stepRan = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<TfmNewRecord*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      QCOMPARE(dialog->parentWidget(), &owner);
-      QCOMPARE(dialog->edName->text(), prefill);
-      QCOMPARE(dialog->Button1->isEnabled(), okAtOpen);
-      QTest::keyClick(dialog->edName, Qt::Key_Escape);
-      QVERIFY(dialog->isVisible());
-      QTest::keyClicks(dialog->edName, typed);
+    TModalScript script;
+    script.Expect<TfmNewRecord>([&](TfmNewRecord& dialog) {
+      QCOMPARE(dialog.parentWidget(), &owner);
+      QCOMPARE(Child<QLineEdit>(dialog, "edName")->text(), prefill);
+      QCOMPARE(Child<QPushButton>(dialog, "Button1")->isEnabled(), okAtOpen);
+      QTest::keyClick(Child<QLineEdit>(dialog, "edName"), Qt::Key_Escape);
+      QVERIFY(dialog.isVisible());
+      QTest::keyClicks(Child<QLineEdit>(dialog, "edName"), typed);
       if (clickOk) {
-        QTest::mouseClick(dialog->Button1, Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
       } else {
-        QTest::keyClick(dialog->edName, Qt::Key_Return);
+        QTest::keyClick(Child<QLineEdit>(dialog, "edName"), Qt::Key_Return);
       }
-      stepRan = true;
     });
-    const TModalGuard guard;
 
     QCOMPARE(AskRecordName(&owner, prefill), name);
-    QVERIFY(stepRan);
+    QVERIFY(script.Done());
     QVERIFY(owner.findChildren<TfmNewRecord*>().isEmpty());
   }
 
   void closedOtherwiseStillGivesTheText() {
-    QTimer::singleShot(0, this, [] {
-      auto* dialog = qobject_cast<TfmNewRecord*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      QTest::keyClicks(dialog->edName, QStringLiteral("Cy"));
-      dialog->close();
+    TModalScript script;
+    script.Expect<TfmNewRecord>([](TfmNewRecord& dialog) {
+      QTest::keyClicks(Child<QLineEdit>(dialog, "edName"), QStringLiteral("Cy"));
+      dialog.close();
     });
-    const TModalGuard guard;
 
     QCOMPARE(AskRecordName(nullptr, QString()), QStringLiteral("Cy"));
   }

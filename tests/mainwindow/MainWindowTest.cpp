@@ -1,10 +1,12 @@
 // The main window: its size for every board, the status line, the score display, drawing, board presses,
 // the menu, and the saved window state.
+#include "Controls.h"
 #include "HelpViewer.h"
 #include "IniFile.h"
 #include "ModalScript.h"
+#include "PictureMatch.h"
 #include "ProgramFiles.h"
-#include "SoundChannel.h"
+#include "RecordingChannel.h"
 #include "uAbout.h"
 #include "uConfig.h"
 #include "uConfirm.h"
@@ -13,6 +15,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -29,10 +32,10 @@ using namespace orbalo;
 
 namespace {
 
-class TSilentChannel final : public TSoundChannel {
- public:
-  void Play(const QString&) override {}
-};
+TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGame"); }
+TDrawGrid* Preview(const QWidget& window) { return Child<TDrawGrid>(window, "dgNext"); }
+TLedDisplay* ScoreDisplay(const QWidget& window) { return Child<TLedDisplay>(window, "ldscore"); }
+QString StatusText(const QWidget& window) { return Child<QLabel>(window, "Status")->text(); }
 
 // A main window whose files live in a temporary folder and whose generator is seeded.
 struct TWindowFixture {
@@ -47,14 +50,14 @@ struct TWindowFixture {
       file.write(settingsText.toLatin1());
     }
     window = std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214),
-                                             std::make_unique<TSilentChannel>());
+                                             std::make_unique<TRecordingChannel>());
   }
 
   QImage Grab(QWidget* widget) const { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   // A board cell as painted.
   QImage CellImage(int row, int col) const {
-    return Grab(window->dgGame).copy(window->dgGame->CellRect(col, row));
+    return Grab(Board(*window)).copy(Board(*window)->CellRect(col, row));
   }
 
   // A cell painted as expected: white, then the ball as the picture list draws it.
@@ -63,7 +66,7 @@ struct TWindowFixture {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    Tdata pictures(window->palette().color(QPalette::Base));
+    TBallPictures pictures(window->palette().color(QPalette::Base));
     pictures.DrawBall(painter, 0, 0, picture, big, selected);
     return image;
   }
@@ -76,7 +79,7 @@ struct TWindowFixture {
     return {-1, -1};
   }
 
-  QPoint CellCentre(int row, int col) const { return window->dgGame->CellRect(col, row).center(); }
+  QPoint CellCentre(int row, int col) const { return Board(*window)->CellRect(col, row).center(); }
 
   QTemporaryDir folder;
   TProgramFiles files;
@@ -135,10 +138,10 @@ void TMainWindowTest::LayoutFitsTheBoard() {
   auto& window = *fixture.window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  QCOMPARE(window.dgGame->size(), QSize(board, board));
+  QCOMPARE(Board(window)->size(), QSize(board, board));
   QCOMPARE(window.width(), board);
   QCOMPARE(AreaBelowMenuHeight(window), board + 37 + 19);
-  QCOMPARE(window.oxDockBar1->height(), 37);
+  QCOMPARE(Child<QToolBar>(window, "oxDockBar1")->height(), 37);
   QCOMPARE(window.statusBar()->height(), 19);
   QCOMPARE(window.minimumSize(), window.maximumSize());
 }
@@ -146,13 +149,13 @@ void TMainWindowTest::LayoutFitsTheBoard() {
 void TMainWindowTest::StatusLineFollowsTheGame() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9"));
-  window.NewGame1Click();
-  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9 (5%)"));
+  QCOMPARE(StatusText(window), QStringLiteral("7 colors - 9 x 9"));
+  Trigger(window, "NewGame1");
+  QCOMPARE(StatusText(window), QStringLiteral("7 colors - 9 x 9 (5%)"));
 
   TWindowFixture easy(QStringLiteral("[General]\nMode=1\nGrid=16\nColors=9\n"));
-  easy.window->NewGame1Click();
-  QCOMPARE(easy.window->StatusText(), QStringLiteral("9 colors - 16 x 16 (Easy mode) (2%)"));
+  Trigger(*easy.window, "NewGame1");
+  QCOMPARE(StatusText(*easy.window), QStringLiteral("9 colors - 16 x 16 (Easy mode) (2%)"));
 }
 
 void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters_data() {
@@ -169,8 +172,8 @@ void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters() {
   QFETCH(QString, shown);
   TWindowFixture fixture;
   fixture.window->ShowScore(text.toStdString());
-  QCOMPARE(fixture.window->ldscore->Shown(), shown);
-  QCOMPARE(fixture.window->ldscore->digitCount(), 4);
+  QCOMPARE(ScoreDisplay(*fixture.window)->Shown(), shown);
+  QCOMPARE(ScoreDisplay(*fixture.window)->digitCount(), 4);
 }
 
 void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
@@ -187,20 +190,20 @@ void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
       }
     return true;
   };
-  QVERIFY(isBlank(window.dgGame));
-  QVERIFY(isBlank(window.dgNext));
-  QCOMPARE(window.ldscore->Shown(), QStringLiteral("   0"));
-  window.NewGame1Click();
-  QVERIFY(!isBlank(window.dgGame));
-  QVERIFY(!isBlank(window.dgNext));
+  QVERIFY(isBlank(Board(window)));
+  QVERIFY(isBlank(Preview(window)));
+  QCOMPARE(ScoreDisplay(window)->Shown(), QStringLiteral("   0"));
+  Trigger(window, "NewGame1");
+  QVERIFY(!isBlank(Board(window)));
+  QVERIFY(!isBlank(Preview(window)));
 }
 
 void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   const auto [row, col] = fixture.FirstBall();
-  QTest::mouseClick(window.dgGame, Qt::LeftButton, {}, fixture.CellCentre(row, col));
+  QTest::mouseClick(Board(window), Qt::LeftButton, {}, fixture.CellCentre(row, col));
   QCOMPARE(window.Game().PlayState, psPickTarget);
 
   const auto& board = window.Game().State.Board;
@@ -211,26 +214,31 @@ void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
       if (colour == 0) continue;
       const bool picked = r == row && c == col;
       const int picture = window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)];
-      QCOMPARE(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      const QString difference = PictureDifference(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      QVERIFY2(difference.isEmpty(), qPrintable(difference));
       pale += picked ? 1 : 0;
     }
   QCOMPARE(pale, 1);
-  QVERIFY(fixture.ExpectedCell(0, false, true) != fixture.ExpectedCell(0, false, false));
+  QVERIFY(!PicturesMatch(fixture.ExpectedCell(0, false, true), fixture.ExpectedCell(0, false, false)));
 }
 
 void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
   TWindowFixture fixture(QStringLiteral("[General]\nBig=1\n"));
   auto& window = *fixture.window;
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   const auto [row, col] = fixture.FirstBall();
   const int colour = window.Game().State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-  QCOMPARE(fixture.CellImage(row, col),
-           fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
-  const QImage preview = fixture.Grab(window.dgNext);
+  QString difference = PictureDifference(
+      fixture.CellImage(row, col),
+      fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+  const QImage preview = fixture.Grab(Preview(window));
   for (int i = 0; i < 3; ++i) {
     const int next = window.Game().State.NextColors[static_cast<std::size_t>(i)];
-    QCOMPARE(preview.copy(window.dgNext->CellRect(i, 0)),
-             fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+    difference = PictureDifference(
+        preview.copy(Preview(window)->CellRect(i, 0)),
+        fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 }
 
@@ -248,15 +256,15 @@ void TMainWindowTest::AnyButtonAndGridLinePressesPick() {
   QFETCH(bool, onGridLine);
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   auto& board = window.Game().State.Board;
   // A known ball with an empty cell to its right, so that a press on the line between them must pick it.
   board = TBoard{};
   board[4][3] = 2;
   window.Game().State.FreeCells = 80;
-  const QRect cell = window.dgGame->CellRect(3, 4);
+  const QRect cell = Board(window)->CellRect(3, 4);
   const QPoint point = onGridLine ? QPoint(cell.right() + 1, cell.center().y()) : cell.center();
-  QTest::mousePress(window.dgGame, static_cast<Qt::MouseButton>(button), {}, point);
+  QTest::mousePress(Board(window), static_cast<Qt::MouseButton>(button), {}, point);
   QCOMPARE(window.Game().PlayState, psPickTarget);
   QCOMPARE(window.Game().State.SourceRow, 4);
   QCOMPARE(window.Game().State.SourceCol, 3);
@@ -302,22 +310,22 @@ void TMainWindowTest::BigSizeTogglesSizeAndKeepsTheGame() {
   auto& window = *fixture.window;
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   const TBoard board = window.Game().State.Board;
-  const QString status = window.StatusText();
+  const QString status = StatusText(window);
   const QSize small = window.size();
-  QVERIFY(!window.BigSize1->isChecked());
+  QVERIFY(!Child<QAction>(window, "BigSize1")->isChecked());
 
-  window.BigSize1->trigger();
+  Child<QAction>(window, "BigSize1")->trigger();
   QVERIFY(window.Settings().BigSize);
-  QVERIFY(window.BigSize1->isChecked());
-  QCOMPARE(window.dgGame->width(), 336);
+  QVERIFY(Child<QAction>(window, "BigSize1")->isChecked());
+  QCOMPARE(Board(window)->width(), 336);
   QCOMPARE(window.size(), small + QSize(108, 108));
   QCOMPARE(window.Game().State.Board, board);
-  QCOMPARE(window.StatusText(), status);
+  QCOMPARE(StatusText(window), status);
 
-  window.BigSize1->trigger();
-  QVERIFY(!window.BigSize1->isChecked());
+  Child<QAction>(window, "BigSize1")->trigger();
+  QVERIFY(!Child<QAction>(window, "BigSize1")->isChecked());
   QCOMPARE(window.size(), small);
 }
 
@@ -325,16 +333,16 @@ void TMainWindowTest::ShowNextBallsHidesOnlyThePreview() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
   window.show();
-  window.NewGame1Click();
-  QVERIFY(window.Shownextballs1->isChecked());
-  QVERIFY(window.dgNext->isVisible());
+  Trigger(window, "NewGame1");
+  QVERIFY(Child<QAction>(window, "Shownextballs1")->isChecked());
+  QVERIFY(Preview(window)->isVisible());
 
-  window.Shownextballs1->trigger();
+  Child<QAction>(window, "Shownextballs1")->trigger();
   QVERIFY(!window.Settings().ShowNext);
-  QVERIFY(!window.dgNext->isVisible());
+  QVERIFY(!Preview(window)->isVisible());
   QCOMPARE(window.Game().PlayState, psPickBall);
 
-  fixture.window.reset();
+  window.close();
   TIniFile saved(fixture.files.SettingsPath);
   QCOMPARE(saved.ReadString("General", "Show Next", "?"), std::string("0"));
 }
@@ -344,10 +352,16 @@ void TMainWindowTest::FailedSettingsWriteIsReportedAndScoresAreSaved() {
   auto& window = *fixture.window;
   window.HighScores().InsertScore(0, 7, 9, 1, "Ann", 120);
   QStringList errors;
-  window.ShowError = [&errors](const QString& message) { errors << message; };
+  TModalScript script;
+  for (int box = 0; box < 2; ++box) {
+    script.Expect<QMessageBox>([&errors](QMessageBox& message) {
+      errors << message.text();
+      message.accept();
+    });
+  }
   // A folder where the settings file should be: no write can succeed, whoever runs the test.
   QDir().mkpath(QString::fromStdString(fixture.files.SettingsPath.string()));
-  fixture.window.reset();
+  window.close();
 
   const QString path = QString::fromStdString(fixture.files.SettingsPath.string());
   QVERIFY(!errors.isEmpty());
@@ -420,12 +434,14 @@ void TMainWindowTest::ClosingSavesThePlacement() {
                .toStdString());
   QCOMPARE(saved.ReadInteger("MainForm", "PixelsPerInch", 0), ScreenPixelsPerInch());
   QCOMPARE(saved.ReadInteger("MainForm", "Color", 0), -2147483633);
-  QVERIFY(!saved.HasKey("General", "Grid"));
+  QCOMPARE(saved.ReadInteger("General", "Grid", 0), 9);
+  QCOMPARE(saved.ReadInteger("General", "Left", 0), 44);
 
+  // Closing again, or destroying the window, writes nothing more.
+  QFile::remove(QString::fromStdString(fixture.files.SettingsPath.string()));
+  window.close();
   fixture.window.reset();
-  TIniFile atExit(fixture.files.SettingsPath);
-  QCOMPARE(atExit.ReadInteger("General", "Grid", 0), 9);
-  QCOMPARE(atExit.ReadInteger("General", "Left", 0), 44);
+  QVERIFY(!QFile::exists(QString::fromStdString(fixture.files.SettingsPath.string())));
 }
 
 void TMainWindowTest::HelpItemsOpenTheirContexts_data() {
@@ -453,45 +469,45 @@ void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {
   auto& window = *fixture.window;
   TModalScript script;
   script.Expect<TfmConfig>([](TfmConfig& dialog) {
-    dialog.tbSize->setValue(12);
-    dialog.btOk->click();
+    Child<QSlider>(dialog, "tbSize")->setValue(12);
+    Child<QPushButton>(dialog, "btOk")->click();
   });
-  window.Configuregame1Click();
+  Trigger(window, "Configuregame1");
   QVERIFY(script.Done());
   QCOMPARE(script.Shown(), QStringList{"orbalo::TfmConfig"});
   QCOMPARE(window.Settings().GridSize, 12);
-  QCOMPARE(window.dgGame->size(), QSize(12 * 25 + 3, 12 * 25 + 3));
+  QCOMPARE(Board(window)->size(), QSize(12 * 25 + 3, 12 * 25 + 3));
   QCOMPARE(window.width(), 12 * 25 + 3);
   QCOMPARE(window.Game().PlayState, psNoGame);
-  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 12 x 12"));
+  QCOMPARE(StatusText(window), QStringLiteral("7 colors - 12 x 12"));
 }
 
 void TMainWindowTest::ConfigureDuringAGameAsksAndRestarts() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   window.Game().State.Score = 50;
   TModalScript script;
-  script.Expect<TfmConfig>([](TfmConfig& dialog) { dialog.btOk->click(); });
-  script.Expect<TfmConfirm>([](TfmConfirm& dialog) { dialog.Button1->click(); });
-  window.Configuregame1Click();
+  script.Expect<TfmConfig>([](TfmConfig& dialog) { Child<QPushButton>(dialog, "btOk")->click(); });
+  script.Expect<TfmConfirm>([](TfmConfirm& dialog) { Child<QPushButton>(dialog, "Button1")->click(); });
+  Trigger(window, "Configuregame1");
   QVERIFY(script.Done());
   QCOMPARE(window.Game().State.Score, 0);
   QCOMPARE(window.Game().State.FreeCells, 81 - 4);
-  QCOMPARE(window.ldscore->Shown(), QStringLiteral("   0"));
+  QCOMPARE(ScoreDisplay(window)->Shown(), QStringLiteral("   0"));
 }
 
 void TMainWindowTest::DefaultSettingsWithoutAGameAskNothing() {
   TWindowFixture fixture(QStringLiteral("[General]\nGrid=12\nColors=5\nMode=1\nShow Next=0\nBig=1\n"));
   auto& window = *fixture.window;
-  QVERIFY(!window.Shownextballs1->isChecked());
+  QVERIFY(!Child<QAction>(window, "Shownextballs1")->isChecked());
   TModalScript script;
-  window.Defaultsettings1Click();
+  Trigger(window, "Defaultsettings1");
   QVERIFY(script.Shown().isEmpty());
-  QCOMPARE(window.StatusText(), QStringLiteral("7 colors - 9 x 9"));
-  QVERIFY(window.Shownextballs1->isChecked());
-  QVERIFY(!window.dgNext->isHidden());
-  QCOMPARE(window.dgGame->width(), 9 * 37 + 3);
+  QCOMPARE(StatusText(window), QStringLiteral("7 colors - 9 x 9"));
+  QVERIFY(Child<QAction>(window, "Shownextballs1")->isChecked());
+  QVERIFY(!Preview(window)->isHidden());
+  QCOMPARE(Board(window)->width(), 9 * 37 + 3);
   QCOMPARE(window.Game().PlayState, psNoGame);
 }
 
@@ -500,15 +516,15 @@ void TMainWindowTest::HiddenAboutTriggerMakesTurnsDropTwoBalls() {
   auto& window = *fixture.window;
   TModalScript script;
   script.Expect<TfmAbout>([](TfmAbout& dialog) {
-    QTest::mousePress(dialog.Button1, Qt::RightButton, Qt::AltModifier);
-    QTest::mouseRelease(dialog.Button1, Qt::RightButton, Qt::AltModifier);
-    dialog.Button1->click();
+    QTest::mousePress(Child<QPushButton>(dialog, "Button1"), Qt::RightButton, Qt::AltModifier);
+    QTest::mouseRelease(Child<QPushButton>(dialog, "Button1"), Qt::RightButton, Qt::AltModifier);
+    Child<QPushButton>(dialog, "Button1")->click();
   });
-  window.About1Click();
+  Trigger(window, "About1");
   QVERIFY(script.Done());
   QVERIFY(window.Game().HackMode);
 
-  window.NewGame1Click();
+  Trigger(window, "NewGame1");
   const auto [row, col] = fixture.FirstBall();
   // A neighbouring empty cell is always reachable, and four balls cannot complete a run.
   const auto& board = window.Game().State.Board;

@@ -23,11 +23,25 @@ PITCH = 25          # small cells: 24 px and a 1-px line
 FRAME = 2           # the board's sunken frame
 STATUS_HEIGHT = 19
 GRID = 9
+TIMEOUT = 30        # seconds for any one state to come about; a slow machine only takes longer, never fails
+POLL = 0.05
 
 
 def fail(message):
     print("FAIL:", message)
     sys.exit(1)
+
+
+def wait_for(what, condition, timeout=TIMEOUT):
+    """Polls condition until it returns something true, and returns that; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            fail("timed out after %d s waiting for %s" % (timeout, what))
+        time.sleep(POLL)
 
 
 def run(args, env, **kwargs):
@@ -115,6 +129,10 @@ class Session:
         return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name], env=self.env,
                               capture_output=True, text=True).stdout.strip() != ""
 
+    def visible_windows(self):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "orbalo"], env=self.env,
+                              capture_output=True, text=True).stdout.split()
+
     def geometry(self, window):
         fields = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
         return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
@@ -132,14 +150,37 @@ class Session:
                 cells[(r, c)] = None if colour == (255, 255, 255) else colour
         return cells
 
-    def click(self, cell, pause=0.25):
+    def balls(self, count):
+        """The board once it shows exactly count balls."""
+        def board_with_count():
+            cells = self.board()
+            return cells if sum(1 for c in cells.values() if c) == count else None
+
+        return wait_for("%d balls on the board" % count, board_with_count)
+
+    def click(self, cell):
         x, y = self.centre(*cell)
         self.xdotool("mousemove", str(x), str(y), "click", "1")
-        time.sleep(pause)
 
-    def move(self, source, target):
+    def move(self, source, target, done=lambda: False):
+        """Picks source, waits until it is drawn pale, moves it to target and waits until source is no longer
+        drawn pale (or done() says the move's outcome showed otherwise)."""
+        normal = self.board()[source]
+
+        def pale_colour():
+            colour = self.board()[source]
+            return colour if colour not in (normal, None) else None
+
         self.click(source)
+        pale = wait_for("the ball at %s drawn pale" % (source,), pale_colour)
         self.click(target)
+        wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
+
+    def shown(self, name):
+        return wait_for("window %s" % name, lambda: self.window_shown(name))
+
+    def gone(self, name):
+        wait_for("window %s to close" % name, lambda: not self.window_shown(name))
 
     def save_screenshot(self, path, left, top, width, height):
         shot_width, shot_height, pixel = screenshot(self.env)
@@ -151,7 +192,8 @@ class Session:
     def exit_through_menu(self):
         self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("key", "alt+f")
-        time.sleep(0.5)
+        # The File menu is a window of the program's own beside the main window.
+        wait_for("the File menu", lambda: set(self.visible_windows()) - {self.window})
         self.xdotool("key", "x")
         self.game.wait(timeout=20)
         if self.game.returncode != 0:
@@ -178,14 +220,9 @@ def short_move(cells):
 
 def play_a_move(session, output_dir):
     session.xdotool("key", "ctrl+n")
-    time.sleep(1.0)
-    cells = session.board()
-    balls = [cell for cell, colour in cells.items() if colour]
-    if len(balls) != 4:
-        fail("expected the four balls of a new game, saw %d" % len(balls))
+    cells = session.balls(4)
     source, target = short_move(cells)
     session.move(source, target)
-    time.sleep(0.7)
     cells = session.board()
     if cells[source] or not cells[target]:
         fail("the ball did not move from %s to %s" % (source, target))
@@ -231,15 +268,16 @@ def next_move(cells):
 
 def play_to_a_record(session, output_dir):
     session.xdotool("key", "ctrl+n")
-    time.sleep(1.0)
+    session.balls(4)
+    record_shown = lambda: session.window_shown("^New Record$")
     for _ in range(200):
-        if session.window_shown("^New Record$"):
+        if record_shown():
             break
         cells = session.board()
         if not any(not c for c in cells.values()):
-            time.sleep(0.5)
-            continue
-        session.move(*next_move(cells))
+            session.shown("^New Record$")
+            break
+        session.move(*next_move(cells), done=record_shown)
     else:
         fail("the game did not end in a record")
     record = session.find_window("^New Record$")
@@ -247,13 +285,13 @@ def play_to_a_record(session, output_dir):
     session.xdotool("type", "--delay", "30", "Tess Tester")
     session.xdotool("key", "Return")
     scores = session.find_window("^High Scores$")
-    time.sleep(0.7)
-    session.save_screenshot(os.path.join(output_dir, "high-scores.png"), *session.geometry(scores))
+    left, top, width, height = session.geometry(scores)
+    # The title panel is black once the dialog has been painted.
+    wait_for("the high-score dialog painted", lambda: screenshot(session.env)[2](left + 10, top + 12) == (0, 0, 0))
+    session.save_screenshot(os.path.join(output_dir, "high-scores.png"), left, top, width, height)
     session.xdotool("windowfocus", "--sync", scores)
     session.xdotool("key", "Return")
-    time.sleep(0.7)
-    if session.window_shown("^High Scores$"):
-        fail("the high-score dialog did not close with Enter")
+    session.gone("^High Scores$")
     session.exit_through_menu()
 
     with open(session.file("orbalo.dat"), "rb") as table:

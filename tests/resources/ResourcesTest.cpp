@@ -25,7 +25,7 @@ struct TBody {
 };
 
 // The colour in the middle of each ball, in picture-index order.
-constexpr std::array<TBody, BallPictureCount> Bodies{{
+constexpr std::array<TBody, PictureCount> Bodies{{
     {0xFDFDFD, 0xFDFDFD}, {0xFDFD00, 0xFDFD00}, {0xFD7F01, 0xFD7F01}, {0xFD0000, 0xFD0000},
     {0x8B3E31, 0x8B3E31}, {0xD6FD01, 0xD6FD01}, {0x00FD00, 0x00FD00}, {0x228115, 0x228115},
     {0x00FDFD, 0x00FDFD}, {0x3BC6E9, 0x3BC6E9}, {0x7698C0, 0x7698C0}, {0x0000FD, 0x0000E1},
@@ -71,7 +71,7 @@ void TResourcesTest::ballPicture_data() {
   QTest::addColumn<int>("index");
   QTest::addColumn<int>("scale");
   for (const bool big : {false, true}) {
-    for (int index = 0; index < BallPictureCount; ++index) {
+    for (int index = 0; index < PictureCount; ++index) {
       for (const int scale : {1, 2}) {
         QTest::addRow("%s %02d x%d", big ? "big" : "small", index, scale) << big << index << scale;
       }

@@ -1,7 +1,9 @@
 // Which wave file a cue plays and when: the path rules, and the cues of a real game played move by move.
+#include "BoardText.h"
 #include "CuePlayer.h"
 #include "Game.h"
 #include "RecordingChannel.h"
+#include "RecordingHost.h"
 #include "ScriptedRandom.h"
 
 #include <QDir>
@@ -15,49 +17,6 @@ namespace orbalo {
 namespace {
 
 const QString ProgramDir = QStringLiteral("/opt/orbalo");
-
-// The window's side of the game: cues go through the cue player; the two record dialogs leave a mark in the
-// same log as the sounds, so that their order shows.
-class TCueHost final : public TGameHost {
- public:
-  TCueHost(TCuePlayer& player, QStringList& log) : Player_(player), Log_(log) {}
-
-  void RedrawBoard() override {}
-  void RedrawPreview() override {}
-  void ShowScore(const std::string& /*text*/) override {}
-  void UpdateStatus() override {}
-  void PlayCue(TSoundCue cue) override { Player_.PlayCue(cue); }
-  std::string AskRecordName(const std::string& /*prefill*/) override {
-    Log_.append(QStringLiteral("asked for a name"));
-    return "Ann";
-  }
-  void ShowHighScores() override { Log_.append(QStringLiteral("showed the high scores")); }
-
- private:
-  TCuePlayer& Player_;
-  QStringList& Log_;
-};
-
-// A 9 x 9 board from text: '.' empty, '1'..'9' a ball of that colour, '*' a filler ball whose colour (1..7)
-// differs from every neighbour's, so that fillers never take part in a run.
-void SetBoard(TGameState& state, const QStringList& rows) {
-  state.Board = TBoard{};
-  state.FreeCells = 0;
-  for (int row = 0; row < rows.size(); ++row) {
-    for (int col = 0; col < rows[row].size(); ++col) {
-      const char cell = rows[row][col].toLatin1();
-      int& colour = state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (cell == '.') {
-        colour = 0;
-        ++state.FreeCells;
-      } else if (cell == '*') {
-        colour = (3 * row + col) % 7 + 1;
-      } else {
-        colour = cell - '0';
-      }
-    }
-  }
-}
 
 // File names become the paths the player must have asked for; other entries stay as they are.
 QStringList ExpectedLog(const QStringList& entries) {
@@ -198,11 +157,24 @@ class TCuePlayerTest : public QObject {
     THighScoreTable table;
     TRecordingChannel channel;
     TCuePlayer player(settings, ProgramDir, channel);
-    TCueHost host(player, channel.Played);
+    // Cues go through the cue player, as in the window; the two record dialogs leave a mark in the same log as
+    // the sounds, so that their order shows.
+    TRecordingHost host;
+    host.RecordName = "Ann";
+    host.OnCue = [&player](TSoundCue cue) { player.PlayCue(cue); };
+    host.OnCall = [&channel](const std::string& call) {
+      if (call.starts_with("AskRecordName:")) channel.Played.append(QStringLiteral("asked for a name"));
+      if (call == "ShowHighScores") channel.Played.append(QStringLiteral("showed the high scores"));
+    };
     TScriptedRandom random(TScriptedRandom::TPastScript::Zero);
     for (const int value : script) random.Script({value});
     TGame game(settings, table, host, random);
-    SetBoard(game.State, board);
+    TPicture rows;
+    for (const QString& row : board) rows.push_back(row.toStdString());
+    const TBoardText text = ReadBoard(rows);
+    QCOMPARE(QString::fromStdString(text.Fault), QString());
+    game.State.Board = text.Board;
+    game.State.FreeCells = text.FreeCells;
     for (int i = 0; i < NextBallCount; ++i) game.State.NextColors[static_cast<std::size_t>(i)] = nextColors[i];
     game.PlayState = psPickBall;
 

@@ -1,8 +1,9 @@
 // The sound dialog on a folder of empty wave files: the file list, choosing, clearing, testing, Esc and Ok.
 #include "uSound.h"
 
+#include "Controls.h"
 #include "HelpViewer.h"
-#include "ModalGuard.h"
+#include "ModalScript.h"
 #include "RecordingChannel.h"
 
 #include <QApplication>
@@ -65,7 +66,7 @@ class TfmSoundTest : public QObject {
   // Only names the settings file can hold are offered.
   void listsTheWaveFilesSortedIgnoringCase() {
     const auto dialog = Open();
-    QCOMPARE(Texts(dialog->lbWavs), (QStringList{"Bell.WAV", "dest.wav", "line.wav", "source.wav", "zap.wav"}));
+    QCOMPARE(Texts(Child<QListWidget>(*dialog, "lbWavs")), (QStringList{"Bell.WAV", "dest.wav", "line.wav", "source.wav", "zap.wav"}));
   }
 
   void opening_data() {
@@ -83,17 +84,17 @@ class TfmSoundTest : public QObject {
     Settings_.UseSounds = useSounds;
     const auto dialog = Open();
 
-    QCOMPARE(dialog->cbUseSounds->isChecked(), useSounds);
-    QCOMPARE(dialog->lbName->currentRow(), int(rowSource));
-    QCOMPARE(dialog->lbName->currentItem()->text(), QStringLiteral("Select source"));
-    QCOMPARE(SelectedText(dialog->lbWavs), shown);
-    QCOMPARE(dialog->edWav->text(), shown);
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->lbName, dialog->lbWavs, dialog->edWav,
-                                                           dialog->btTest, dialog->btReset}) {
+    QCOMPARE(Child<QCheckBox>(*dialog, "cbUseSounds")->isChecked(), useSounds);
+    QCOMPARE(Child<QListWidget>(*dialog, "lbName")->currentRow(), int(rowSource));
+    QCOMPARE(Child<QListWidget>(*dialog, "lbName")->currentItem()->text(), QStringLiteral("Select source"));
+    QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), shown);
+    QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), shown);
+    for (QWidget* control : std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"), Child<QLineEdit>(*dialog, "edWav"),
+                                                           Child<QPushButton>(*dialog, "btTest"), Child<QPushButton>(*dialog, "btReset")}) {
       QVERIFY2(control->isEnabled() == useSounds, qPrintable(control->objectName()));
     }
-    QVERIFY(dialog->btOk->isEnabled());
-    QVERIFY(dialog->Button1->isEnabled());
+    QVERIFY(Child<QPushButton>(*dialog, "btOk")->isEnabled());
+    QVERIFY(Child<QPushButton>(*dialog, "Button1")->isEnabled());
   }
 
   void storedNameSelection_data() {
@@ -113,31 +114,31 @@ class TfmSoundTest : public QObject {
 
     Settings_.SoundFile(scLine) = stored.toStdString();
     const auto dialog = Open();
-    ClickItem(dialog->lbName, QStringLiteral("Line completed"));
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Line completed"));
 
-    QCOMPARE(SelectedText(dialog->lbWavs), selected);
-    QCOMPARE(dialog->edWav->text(), selected);
-    QCOMPARE(dialog->btTest->isEnabled(), !selected.isEmpty());
-    QCOMPARE(dialog->btReset->isEnabled(), !selected.isEmpty());
+    QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), selected);
+    QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), selected);
+    QCOMPARE(Child<QPushButton>(*dialog, "btTest")->isEnabled(), !selected.isEmpty());
+    QCOMPARE(Child<QPushButton>(*dialog, "btReset")->isEnabled(), !selected.isEmpty());
     QCOMPARE(Settings_.SoundFile(scLine), stored.toStdString());
   }
 
   void untickingDisablesTickingShowsTheCue() {
     const auto dialog = Open();
-    ClickItem(dialog->lbName, QStringLiteral("Select destination"));
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Select destination"));
 
-    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->lbName, dialog->lbWavs, dialog->edWav,
-                                                           dialog->btTest, dialog->btReset}) {
+    QTest::mouseClick(Child<QCheckBox>(*dialog, "cbUseSounds"), Qt::LeftButton);
+    for (QWidget* control : std::initializer_list<QWidget*>{Child<QListWidget>(*dialog, "lbName"), Child<QListWidget>(*dialog, "lbWavs"), Child<QLineEdit>(*dialog, "edWav"),
+                                                           Child<QPushButton>(*dialog, "btTest"), Child<QPushButton>(*dialog, "btReset")}) {
       QVERIFY2(!control->isEnabled(), qPrintable(control->objectName()));
     }
     QVERIFY(Settings_.UseSounds);
 
-    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
-    QCOMPARE(dialog->lbName->currentRow(), int(rowDest));
-    QCOMPARE(SelectedText(dialog->lbWavs), QStringLiteral("dest.wav"));
-    QCOMPARE(dialog->edWav->text(), QStringLiteral("dest.wav"));
-    QVERIFY(dialog->btTest->isEnabled());
+    QTest::mouseClick(Child<QCheckBox>(*dialog, "cbUseSounds"), Qt::LeftButton);
+    QCOMPARE(Child<QListWidget>(*dialog, "lbName")->currentRow(), int(rowDest));
+    QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), QStringLiteral("dest.wav"));
+    QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), QStringLiteral("dest.wav"));
+    QVERIFY(Child<QPushButton>(*dialog, "btTest")->isEnabled());
   }
 
   void choiceStaysUseSoundsOnlyOnOk_data() {
@@ -151,14 +152,14 @@ class TfmSoundTest : public QObject {
     QFETCH(bool, pressOk);
 
     const auto dialog = Open();
-    ClickItem(dialog->lbName, QStringLiteral("New record"));
-    ClickItem(dialog->lbWavs, QStringLiteral("zap.wav"));
-    QCOMPARE(dialog->edWav->text(), QStringLiteral("zap.wav"));
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("New record"));
+    ClickItem(Child<QListWidget>(*dialog, "lbWavs"), QStringLiteral("zap.wav"));
+    QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), QStringLiteral("zap.wav"));
     QCOMPARE(Settings_.SoundFile(scRecord), std::string("zap.wav"));
 
-    QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
+    QTest::mouseClick(Child<QCheckBox>(*dialog, "cbUseSounds"), Qt::LeftButton);
     if (pressOk) {
-      QTest::mouseClick(dialog->btOk, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(*dialog, "btOk"), Qt::LeftButton);
     } else {
       dialog->close();
     }
@@ -172,20 +173,20 @@ class TfmSoundTest : public QObject {
   void clearSound() {
     {
       const auto dialog = Open();
-      ClickItem(dialog->lbName, QStringLiteral("Line completed"));
-      QTest::mouseClick(dialog->btReset, Qt::LeftButton);
+      ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Line completed"));
+      QTest::mouseClick(Child<QPushButton>(*dialog, "btReset"), Qt::LeftButton);
 
-      QCOMPARE(SelectedText(dialog->lbWavs), QString());
-      QCOMPARE(dialog->edWav->text(), QString());
-      QVERIFY(!dialog->btTest->isEnabled());
-      QVERIFY(!dialog->btReset->isEnabled());
+      QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), QString());
+      QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), QString());
+      QVERIFY(!Child<QPushButton>(*dialog, "btTest")->isEnabled());
+      QVERIFY(!Child<QPushButton>(*dialog, "btReset")->isEnabled());
       QCOMPARE(Settings_.SoundFile(scLine), std::string());
       QCOMPARE(Settings_.SoundFile(scDest), std::string("dest.wav"));
     }
     const auto reopened = Open();
-    ClickItem(reopened->lbName, QStringLiteral("Line completed"));
-    QCOMPARE(reopened->edWav->text(), QString());
-    QCOMPARE(SelectedText(reopened->lbWavs), QString());
+    ClickItem(Child<QListWidget>(*reopened, "lbName"), QStringLiteral("Line completed"));
+    QCOMPARE(Child<QLineEdit>(*reopened, "edWav")->text(), QString());
+    QCOMPARE(SelectedText(Child<QListWidget>(*reopened, "lbWavs")), QString());
   }
 
   void strayClicks_data() {
@@ -203,16 +204,16 @@ class TfmSoundTest : public QObject {
     QFETCH(bool, onEmptyPart);
 
     const auto dialog = Open();
-    ClickItem(dialog->lbName, QStringLiteral("Line completed"));
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Line completed"));
     auto* target = dialog->findChild<QListWidget*>(list);
     const QPoint point = onEmptyPart ? QPoint(target->viewport()->width() - 3, target->viewport()->height() - 3)
                                      : target->visualItemRect(target->selectedItems().first()).center();
     QTest::mouseClick(target->viewport(), Qt::LeftButton, onEmptyPart ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
                       point);
 
-    QCOMPARE(SelectedText(dialog->lbName), QStringLiteral("Line completed"));
-    QCOMPARE(SelectedText(dialog->lbWavs), QStringLiteral("line.wav"));
-    QCOMPARE(dialog->edWav->text(), QStringLiteral("line.wav"));
+    QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbName")), QStringLiteral("Line completed"));
+    QCOMPARE(SelectedText(Child<QListWidget>(*dialog, "lbWavs")), QStringLiteral("line.wav"));
+    QCOMPARE(Child<QLineEdit>(*dialog, "edWav")->text(), QStringLiteral("line.wav"));
     QCOMPARE(Settings_.SoundFile(scLine), std::string("line.wav"));
   }
 
@@ -236,18 +237,18 @@ class TfmSoundTest : public QObject {
     Settings_.SoundFile(scDest) = "dest.wav";
     Settings_.SoundFile(scLine).clear();
     const auto dialog = Open();
-    ClickItem(dialog->lbName, cue);
-    dialog->edWav->end(false);
-    QTest::keyClicks(dialog->edWav, typed);
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), cue);
+    Child<QLineEdit>(*dialog, "edWav")->end(false);
+    QTest::keyClicks(Child<QLineEdit>(*dialog, "edWav"), typed);
 
-    QVERIFY(dialog->btTest->isEnabled());
-    QVERIFY(dialog->btReset->isEnabled());
-    QTest::mouseClick(dialog->btTest, Qt::LeftButton);
+    QVERIFY(Child<QPushButton>(*dialog, "btTest")->isEnabled());
+    QVERIFY(Child<QPushButton>(*dialog, "btReset")->isEnabled());
+    QTest::mouseClick(Child<QPushButton>(*dialog, "btTest"), Qt::LeftButton);
 
     QStringList paths;
     for (const QString& name : played) paths.append(QDir(Folder_.path()).filePath(name));
     QCOMPARE(Channel_.Played, paths);
-    const TSoundCue selectedCue = static_cast<TSoundCue>(dialog->lbName->currentRow() + 1);
+    const TSoundCue selectedCue = static_cast<TSoundCue>(Child<QListWidget>(*dialog, "lbName")->currentRow() + 1);
     QCOMPARE(Settings_.SoundFile(selectedCue), stored.toStdString());
   }
 
@@ -269,7 +270,7 @@ class TfmSoundTest : public QObject {
     Settings_.UseSounds = useSounds;
     Settings_.SoundFile(scSource) = sourceFile.toStdString();
     const auto dialog = Open();
-    QTest::keyClick(dialog->lbName, Qt::Key_Escape);
+    QTest::keyClick(Child<QListWidget>(*dialog, "lbName"), Qt::Key_Escape);
 
     QVERIFY(dialog->isVisible());
     QVERIFY(Channel_.Played.isEmpty());
@@ -284,20 +285,16 @@ class TfmSoundTest : public QObject {
   void configureSoundRunsModally() {
     QWidget owner;
     owner.show();
-    bool stepRan = false;
-    QTimer::singleShot(0, this, [&] {
-      auto* dialog = qobject_cast<TfmSound*>(QApplication::activeModalWidget());
-      QVERIFY(dialog != nullptr);
-      QCOMPARE(dialog->parentWidget(), &owner);
-      QTest::mouseClick(dialog->cbUseSounds, Qt::LeftButton);
-      QTest::keyClick(dialog->lbName, Qt::Key_Return);
-      stepRan = true;
+    TModalScript script;
+    script.Expect<TfmSound>([&](TfmSound& dialog) {
+      QCOMPARE(dialog.parentWidget(), &owner);
+      QTest::mouseClick(Child<QCheckBox>(dialog, "cbUseSounds"), Qt::LeftButton);
+      QTest::keyClick(Child<QListWidget>(dialog, "lbName"), Qt::Key_Return);
     });
-    const TModalGuard guard;
 
     ConfigureSound(&owner, Settings_, Folder_.path(), Channel_);
 
-    QVERIFY(stepRan);
+    QVERIFY(script.Done());
     QVERIFY(!Settings_.UseSounds);
     QVERIFY(owner.findChildren<TfmSound*>().isEmpty());
   }

@@ -20,7 +20,7 @@ import wave
 
 sys.dont_write_bytecode = True  # the source tree stays as checked out
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "realwindow"))
-from real_window_test import SKIP, Session, fail, short_move  # noqa: E402
+from real_window_test import SKIP, Session, fail, short_move, wait_for  # noqa: E402
 
 SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
@@ -189,22 +189,13 @@ def click_at(session, x, y):
     return moment
 
 
-def wait_for(condition, what, timeout=20):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.1)
-    fail("timed out waiting for " + what)
-
-
 def pick_and_move(session):
     """Picks a ball and moves it next door; returns the moments of the two clicks."""
     source, target = short_move(session.board())
     picked = click_at(session, *session.centre(*source))
     time.sleep(SETTLE)
     moved = click_at(session, *session.centre(*target))
-    wait_for(lambda: not session.board()[source], "the ball to leave %s" % (source,))
+    wait_for("the ball to leave %s" % (source,), lambda: not session.board()[source])
     return picked, moved
 
 
@@ -213,7 +204,8 @@ class SoundDialog:
         self.session = session
         session.xdotool("windowfocus", "--sync", session.window)
         session.xdotool("key", "alt+t")
-        time.sleep(0.5)
+        # The Tools menu is a window of the program's own beside the main window.
+        wait_for("the Tools menu", lambda: set(session.visible_windows()) - {session.window})
         session.xdotool("key", "Down", "Return")
         self.left, self.top, _, _ = session.geometry(session.find_window(DIALOG))
 
@@ -225,13 +217,13 @@ class SoundDialog:
 
     def close(self):
         self.click(OK_BUTTON)
-        wait_for(lambda: not self.session.window_shown(DIALOG), "the sound dialog to close")
+        self.session.gone(DIALOG)
 
 
 def play_the_cues(session, sounds):
     """Drives the program; returns the cues it should have sounded and the moment from which all is silent."""
     session.xdotool("key", "ctrl+n")
-    wait_for(lambda: sum(1 for colour in session.board().values() if colour) == 4, "a new game's four balls")
+    session.balls(4)
     picked, moved = pick_and_move(session)
     cues = [Cue("pick", sounds["source.wav"], picked), Cue("move", sounds["dest.wav"], moved)]
     time.sleep(SETTLE)

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <string>
@@ -148,8 +149,8 @@ TEST_F(HighScoreFileTest, FailureInTheMiddleOfAWriteLeavesTheOldFileWhole) {
   EXPECT_EQ(Folder.Listing(), "orbalo.dat");
 }
 
-// A child process saves two tables in turn, slowly, and is killed at a random moment; whatever moment that
-// was, the file must hold one of the two tables exactly.
+// A child process saves two tables in turn, slowly and without end, and is killed at a random moment after its
+// first save; whatever moment that was, the file must hold one of the two tables exactly.
 TEST_F(HighScoreFileTest, KilledWriterLeavesTheOldOrTheNewFile) {
   THighScoreTable first;
   first.InsertScore(0, 7, 9, 1, "First", 111);
@@ -162,17 +163,28 @@ TEST_F(HighScoreFileTest, KilledWriterLeavesTheOldOrTheNewFile) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   for (int round = 0; round < 16; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0; i < 100000; ++i) SaveHighScores(Path, i % 2 == 0 ? second : first, test::InChunks(16));
-      ::_exit(0);
+      ::close(started[0]);
+      for (long i = 0;; ++i) {
+        SaveHighScores(Path, i % 2 == 0 ? second : first, test::InChunks(16));
+        if (i == 0) ::close(started[1]);
+      }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 20000)(random)));
+    ::close(started[1]);
+    // The pipe reads end of file once the first save is through (or the child is gone).
+    char none = 0;
+    while (::read(started[0], &none, 1) < 0 && errno == EINTR) {
+    }
+    ::close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 20000)(random)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended before it was killed";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
 
     const std::string bytes = ReadBytes(Path);
     EXPECT_TRUE(bytes == firstBytes || bytes == secondBytes) << "round " << round << ": " << bytes.size() << " bytes";

@@ -1,6 +1,8 @@
 // The RIFF layout of a plain PCM wave file: a "fmt " chunk and one "data" chunk, little-endian throughout.
 #include "WaveFile.h"
 
+#include "ByteCoding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -13,10 +15,9 @@ namespace {
 
 void PutText(std::vector<char>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
-void PutLittleEndian(std::vector<char>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
-  }
+void PutLittleEndian(std::vector<char>& out, std::uint32_t value, std::size_t bytes) {
+  out.resize(out.size() + bytes);
+  StoreLittleEndian(out.data() + out.size() - bytes, value, bytes);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Loads the ball pictures, makes exactly their pure white pixels transparent and prepares the pale look.
-#include "uCommon.h"
+#include "BallPictures.h"
 
 #include "ResourceNames.h"
 
@@ -48,11 +48,11 @@ QImage Selected(QImage image, QColor blend) {
 
 }  // namespace
 
-Tdata::Tdata(QColor blendColour) : BlendColour_(blendColour) {}
+TBallPictures::TBallPictures(QColor blendColour) : BlendColour_(blendColour) {}
 
-Tdata::TPictureList Tdata::LoadList(bool big, QColor blendColour) {
+TBallPictures::TPictureList TBallPictures::LoadList(bool big, QColor blendColour) {
   TPictureList list;
-  for (int index = 0; index < BallPictureCount; ++index) {
+  for (int index = 0; index < PictureCount; ++index) {
     const QImage picture = LoadPicture(big, index, big ? BigBallSize : SmallBallSize);
     list.Masked[static_cast<std::size_t>(index)] = QPixmap::fromImage(Masked(picture));
     list.Selected[static_cast<std::size_t>(index)] = QPixmap::fromImage(Selected(picture, blendColour));
@@ -60,14 +60,14 @@ Tdata::TPictureList Tdata::LoadList(bool big, QColor blendColour) {
   return list;
 }
 
-const Tdata::TPictureList& Tdata::List(bool big) const {
-  std::optional<TPictureList>& list = big ? ilBallsBig : ilBalls;
+const TBallPictures::TPictureList& TBallPictures::List(bool big) const {
+  std::optional<TPictureList>& list = big ? ilBallsBig_ : ilBalls_;
   if (!list) list = LoadList(big, BlendColour_);
   return *list;
 }
 
-void Tdata::DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const {
-  if (index < 0 || index > 15) return;
+void TBallPictures::DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const {
+  if (index < 0 || index >= PictureCount) return;
   const TPictureList& list = List(big);
   const auto i = static_cast<std::size_t>(index);
   canvas.drawPixmap(x, y, selected ? list.Selected[i] : list.Masked[i]);

@@ -28,15 +28,10 @@ class TDrawGrid : public QWidget {
 
   // Sets the cell count and size; the widget becomes exactly as large as cells, separators and frame.
   void SetGrid(int cols, int rows, int cellWidth, int cellHeight);
-  // Width of the sunken frame on each side (0 for none).
-  void SetFrameWidth(int width);
   void SetDrawCell(DrawCellHandler handler);
 
   int ColCount() const { return Cols_; }
   int RowCount() const { return Rows_; }
-  int CellWidth() const { return CellWidth_; }
-  int CellHeight() const { return CellHeight_; }
-  int FrameWidth() const { return FrameWidth_; }
   QRect CellRect(int col, int row) const;
   // The cell under a point; a point on a separator belongs to the cell left of or above it.
   std::optional<TGridCell> CellAt(QPoint point) const;
@@ -60,7 +55,8 @@ class TDrawGrid : public QWidget {
   int Rows_ = 1;
   int CellWidth_ = 24;
   int CellHeight_ = 24;
-  int FrameWidth_ = 2;
+  // The sunken frame on each side: two rings of shading.
+  static constexpr int FrameWidth = 2;
   DrawCellHandler DrawCell_;
 };
 

@@ -21,12 +21,6 @@ void TDrawGrid::SetGrid(int cols, int rows, int cellWidth, int cellHeight) {
   update();
 }
 
-void TDrawGrid::SetFrameWidth(int width) {
-  FrameWidth_ = width;
-  UpdateSize();
-  update();
-}
-
 void TDrawGrid::SetDrawCell(DrawCellHandler handler) {
   DrawCell_ = std::move(handler);
   update();
@@ -34,16 +28,16 @@ void TDrawGrid::SetDrawCell(DrawCellHandler handler) {
 
 void TDrawGrid::UpdateSize() {
   // Cells and the separators between them inside the frame; the line after the last cell falls outside.
-  setFixedSize(Cols_ * (CellWidth_ + 1) - 1 + 2 * FrameWidth_, Rows_ * (CellHeight_ + 1) - 1 + 2 * FrameWidth_);
+  setFixedSize(Cols_ * (CellWidth_ + 1) - 1 + 2 * FrameWidth, Rows_ * (CellHeight_ + 1) - 1 + 2 * FrameWidth);
 }
 
 QRect TDrawGrid::CellRect(int col, int row) const {
-  return {FrameWidth_ + col * (CellWidth_ + 1), FrameWidth_ + row * (CellHeight_ + 1), CellWidth_, CellHeight_};
+  return {FrameWidth + col * (CellWidth_ + 1), FrameWidth + row * (CellHeight_ + 1), CellWidth_, CellHeight_};
 }
 
 std::optional<TGridCell> TDrawGrid::CellAt(QPoint point) const {
-  const int x = point.x() - FrameWidth_;
-  const int y = point.y() - FrameWidth_;
+  const int x = point.x() - FrameWidth;
+  const int y = point.y() - FrameWidth;
   if (x < 0 || y < 0) return std::nullopt;
   const int col = x / (CellWidth_ + 1);
   const int row = y / (CellHeight_ + 1);
@@ -54,7 +48,7 @@ std::optional<TGridCell> TDrawGrid::CellAt(QPoint point) const {
 void TDrawGrid::PaintFrame(QPainter& painter) const {
   const QRect outer = rect().adjusted(0, 0, -1, -1);
   const QColor shades[2][2] = {{QColor(0x80, 0x80, 0x80), Qt::white}, {QColor(0x40, 0x40, 0x40), QColor(0xD4, 0xD0, 0xC8)}};
-  for (int ring = 0; ring < FrameWidth_ && ring < 2; ++ring) {
+  for (int ring = 0; ring < FrameWidth; ++ring) {
     const QRect r = outer.adjusted(ring, ring, -ring, -ring);
     painter.setPen(shades[ring][0]);
     painter.drawLine(r.topLeft(), r.topRight());
@@ -67,7 +61,7 @@ void TDrawGrid::PaintFrame(QPainter& painter) const {
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect().adjusted(FrameWidth_, FrameWidth_, -FrameWidth_, -FrameWidth_), GridLineColor);
+  painter.fillRect(rect().adjusted(FrameWidth, FrameWidth, -FrameWidth, -FrameWidth), GridLineColor);
   PaintFrame(painter);
   if (!DrawCell_) return;
   for (int row = 0; row < Rows_; ++row) {
