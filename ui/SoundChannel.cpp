@@ -37,9 +37,15 @@ void TAudioSinkChannel::TSinkDeleter::operator()(QAudioSink* sink) const {
 }
 
 TAudioSinkChannel::TAudioSinkChannel() {
-  // Connecting to the sound server would make the first cue some 15 ms later than the others; done a little after
-  // start-up, it delays neither the window nor the first cue.
-  QTimer::singleShot(ConnectDelay, [] { QMediaDevices::defaultAudioOutput(); });
+  // Connecting to the sound server and opening the first stream would make the first cue 20 to 60 ms later than
+  // the others; a stream opened and closed at once, without a sample, a little after start-up, takes that cost
+  // where it delays neither the window nor a cue.
+  QTimer::singleShot(ConnectDelay, [] {
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) return;
+    const std::unique_ptr<QAudioSink, TSinkDeleter> sink(new QAudioSink(device, device.preferredFormat()));
+    sink->start();
+  });
 }
 
 TAudioSinkChannel::~TAudioSinkChannel() = default;
