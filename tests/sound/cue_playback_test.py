@@ -55,7 +55,7 @@ class Wave:
 class SoundServer:
     """A PulseAudio daemon with one null sink, reachable only through a socket in a fresh folder."""
 
-    def __init__(self, spec):
+    def __init__(self, sink_format):
         self.folder = tempfile.mkdtemp(prefix="orbalo-sound-")
         socket = os.path.join(self.folder, "native")
         self.env = dict(os.environ, HOME=self.folder, XDG_RUNTIME_DIR=self.folder,
@@ -64,7 +64,7 @@ class SoundServer:
         self.log = open(os.path.join(self.folder, "pulseaudio.log"), "w")
         self.process = subprocess.Popen(
             ["pulseaudio", "--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--use-pid-file=no",
-             "--log-target=stderr", "--load=module-null-sink sink_name=%s %s" % (SINK, spec),
+             "--log-target=stderr", "--load=module-null-sink sink_name=%s %s" % (SINK, sink_format),
              "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket],
             env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
 
@@ -96,7 +96,7 @@ class SoundServer:
 class Recorder:
     """Records the sink's monitor; knows when each recorded frame sounded, on the clock of time.monotonic()."""
 
-    def __init__(self, server, spec, reference):
+    def __init__(self, server, record_format, reference):
         self.reference = reference
         self.data = bytearray()
         self.lock = threading.Lock()
@@ -104,7 +104,7 @@ class Recorder:
         # time of frame 0 (to within the short blocks asked for).
         self.origin = None
         self.process = subprocess.Popen(
-            ["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=%d" % RECORD_BLOCK_MS] + spec,
+            ["parec", "--device=%s.monitor" % SINK, "--raw", "--latency-msec=%d" % RECORD_BLOCK_MS] + record_format,
             env=server.env, stdout=subprocess.PIPE)
         self.thread = threading.Thread(target=self.read, daemon=True)
         self.thread.start()
@@ -309,13 +309,13 @@ def main():
            for s in sounds.values()) or reference.width != 2:
         fail("the cue files differ in format or are not 16-bit; the sink could not pass them through unchanged")
     # The sink takes the files' own format, so that it passes their samples through unchanged.
-    spec = ["--format=s16le", "--rate=%d" % reference.rate, "--channels=%d" % reference.channels]
+    record_format = ["--format=s16le", "--rate=%d" % reference.rate, "--channels=%d" % reference.channels]
     server = SoundServer("format=s16le rate=%d channels=%d" % (reference.rate, reference.channels))
     try:
         if not server.ready():
             print("no PulseAudio server could be started: skipped\n" + server.log_text())
             return SKIP
-        recorder = Recorder(server, spec, reference)
+        recorder = Recorder(server, record_format, reference)
         if not recorder.started():
             fail("the sink's monitor recorded nothing")
         os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
