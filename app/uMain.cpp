@@ -41,7 +41,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
                              std::unique_ptr<TSoundChannel> channel)
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
-      Channel_(channel ? std::move(channel) : std::make_unique<TSoundEffectChannel>()),
+      Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QSoundEffect;
+class QAudioSink;
 
 namespace orbalo {
 
@@ -16,14 +16,19 @@ class TSoundChannel {
   virtual void Play(const QString& path) = 0;
 };
 
-class TSoundEffectChannel final : public TSoundChannel {
+// Plays each sound through an audio output stream of its own, which the next sound closes at once.
+class TAudioSinkChannel final : public TSoundChannel {
  public:
-  TSoundEffectChannel();
-  ~TSoundEffectChannel() override;
+  TAudioSinkChannel();
+  ~TAudioSinkChannel() override;
   void Play(const QString& path) override;
 
  private:
-  std::unique_ptr<QSoundEffect> Effect_;
+  struct TSinkDeleter {
+    void operator()(QAudioSink* sink) const;
+  };
+
+  std::unique_ptr<QAudioSink, TSinkDeleter> Sink_;
 };
 
 }  // namespace orbalo

@@ -214,14 +214,18 @@ class Session:
         return os.path.join(self.work, name)
 
 
+def short_move(cells):
+    """A ball and the empty cell next to it, a target that is always reachable."""
+    balls = [cell for cell, colour in cells.items() if colour]
+    return next(((r, c), (r + dr, c + dc)) for r, c in balls
+                for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+
+
 def play_a_move(session, output_dir):
     session.xdotool("key", "ctrl+n")
     cells = session.balls(4)
-    balls = [cell for cell, colour in cells.items() if colour]
-    # A target next to the picked ball is always reachable.
-    source, target = next(((r, c), (r + dr, c + dc)) for r, c in balls
-                          for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
-                          if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+    source, target = short_move(cells)
     session.move(source, target)
     cells = session.board()
     if cells[source] or not cells[target]:
