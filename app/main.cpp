@@ -10,6 +10,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orbalo"));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(ORBALO_APP_ID));
   orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::ForExecutable(QCoreApplication::applicationFilePath()));
   // Logging out, shutting down, closing the terminal or Ctrl+C end the run as File > Exit does.
   orbalo::TEndingSignals endings;
