@@ -26,7 +26,7 @@ SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
 LATENCY_LIMIT = 0.5         # from click to sound; generous, for a loaded machine (the figures are printed)
 RECORD_BLOCK_MS = 5         # the monitor is read in blocks this short, which time the frames
-SETTLE = 1.2                # longer than the longest file, so that a cue has ended before the next click
+QUIET = 0.1                 # this much silence after a sound means the cue has ended
 DIALOG = "^Orbalo - Sound Configuration$"
 
 # The sound dialog's controls, in its own pixels (its layout is fixed in code).
@@ -134,6 +134,23 @@ class Recorder:
         self.process.wait()
         self.thread.join()
 
+    def heard_after(self, moment):
+        """Whether anything sounded since moment."""
+        with self.lock:
+            return any(self.data[self.frame_at(moment) * self.reference.frame:])
+
+    def quiet_after(self, moment):
+        """Whether something sounded since moment and the recording has been silent for QUIET since."""
+        with self.lock:
+            tail = self.data[self.frame_at(moment) * self.reference.frame:]
+        quiet = int(QUIET * self.reference.rate) * self.reference.frame
+        return any(tail) and len(tail) - len(tail.rstrip(b"\0")) >= quiet
+
+    def covers(self, moment):
+        """Whether the recording has reached moment."""
+        with self.lock:
+            return len(self.data) // self.reference.frame > self.frame_at(moment)
+
     def frame_at(self, moment):
         return max(0, int((moment - self.origin) * self.reference.rate))
 
@@ -189,11 +206,11 @@ def click_at(session, x, y):
     return moment
 
 
-def pick_and_move(session):
-    """Picks a ball and moves it next door; returns the moments of the two clicks."""
+def pick_and_move(session, settle):
+    """Picks a ball, lets settle(moment of the pick) wait, and moves it next door; returns the two clicks' moments."""
     source, target = short_move(session.board())
     picked = click_at(session, *session.centre(*source))
-    time.sleep(SETTLE)
+    settle(picked)
     moved = click_at(session, *session.centre(*target))
     wait_for("the ball to leave %s" % (source,), lambda: not session.board()[source])
     return picked, moved
@@ -220,29 +237,43 @@ class SoundDialog:
         self.session.gone(DIALOG)
 
 
-def play_the_cues(session, sounds):
+def play_the_cues(session, sounds, recorder):
     """Drives the program; returns the cues it should have sounded and the moment from which all is silent."""
+
+    def ended(moment):
+        # A cue cut short by the next click would not be heard whole; a cue that never sounds is reported by the
+        # check, so running out of time here is no failure of its own.
+        deadline = time.monotonic() + 5
+        while not recorder.quiet_after(moment) and time.monotonic() < deadline:
+            time.sleep(0.02)
+
+    def recorded(moment):
+        wait_for("the recording to reach the click", lambda: recorder.covers(moment + QUIET))
+
     session.xdotool("key", "ctrl+n")
     session.balls(4)
-    picked, moved = pick_and_move(session)
+    picked, moved = pick_and_move(session, ended)
     cues = [Cue("pick", sounds["source.wav"], picked), Cue("move", sounds["dest.wav"], moved)]
-    time.sleep(SETTLE)
+    ended(moved)
 
     dialog = SoundDialog(session)
     rows = sorted((name for name in os.listdir(session.work) if name.lower().endswith(".wav")), key=str.lower)
     dialog.choose(rows.index("line.wav"))
     cues.append(Cue("Test, line", sounds["line.wav"], dialog.click(TEST_BUTTON)))
-    time.sleep(SETTLE)
+    ended(cues[-1].clicked)
     dialog.choose(rows.index("record.wav"))
     cues.append(Cue("Test, record, cut off", sounds["record.wav"], dialog.click(TEST_BUTTON), whole=False))
-    time.sleep(0.2)
+    # Pressed again while the first is sounding, a little way in, so that it must be cut off.
+    sounding = cues[-1].clicked
+    wait_for("the first record cue to sound", lambda: recorder.heard_after(sounding))
+    recorded(sounding + 0.2)
     cues.append(Cue("Test, record again", sounds["record.wav"], dialog.click(TEST_BUTTON)))
-    time.sleep(SETTLE)
+    ended(cues[-1].clicked)
 
     silent_from = dialog.click(USE_SOUNDS_BOX)
     dialog.close()
-    pick_and_move(session)
-    time.sleep(SETTLE)
+    _, last = pick_and_move(session, recorded)
+    recorded(last + 0.5)
     session.exit_through_menu()
     with open(session.file("orbalo.ini"), encoding="latin-1") as settings:
         if "Use=0" not in settings.read():
@@ -321,10 +352,9 @@ def main():
         os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
         session = Session(executable, runtime_dir)
         try:
-            cues, silent_from = play_the_cues(session, sounds)
+            cues, silent_from = play_the_cues(session, sounds, recorder)
         finally:
             session.close()
-        time.sleep(0.2)
         recorder.stop()
         shutil.rmtree(session.work)
         return 0 if check(cues, silent_from, recorder) else 1
