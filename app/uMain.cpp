@@ -157,7 +157,11 @@ void TfmOrbaloMain::CreateBoard() {
       [this](QPainter& canvas, int col, int row, const QRect& rect) { dgGameDrawCell(canvas, col, row, rect); });
   connect(dgGame_, &TDrawGrid::CellPressed, this,
           [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
+  // The board is the only control that takes the focus, so it has it whenever the window is active.
+  dgGame_->setFocusPolicy(Qt::StrongFocus);
+  dgGame_->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return dgGameKeyDown(key, modifiers); });
   setCentralWidget(dgGame_);
+  dgGame_->setFocus();
 }
 
 void TfmOrbaloMain::CreateStatusBar() {
@@ -212,7 +216,11 @@ void TfmOrbaloMain::RedrawBoard() { dgGame_->update(); }
 
 void TfmOrbaloMain::RedrawPreview() { dgNext_->update(); }
 
-void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore_->SetText(QString::fromStdString(text)); }
+void TfmOrbaloMain::ShowScore(const std::string& text) {
+  // The engine shows the initial score exactly when a game starts, however it was started.
+  if (text == InitialScoreText) Cursor_.Reset();
+  ldscore_->SetText(QString::fromStdString(text));
+}
 
 void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
 
@@ -229,13 +237,33 @@ void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRe
   const bool selected = Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol;
   DrawColour(canvas, rect, state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
              Settings_.BigSize, selected);
+  if (Cursor_.Shown() && col == Cursor_.Col() && row == Cursor_.Row())
+    DrawCursorFrame(canvas, rect, palette().color(QPalette::Highlight));
 }
 
 void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const {
   DrawColour(canvas, rect, Game_.State.NextColors[static_cast<std::size_t>(col)], false, false);
 }
 
-void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }
+void TfmOrbaloMain::dgGameMouseDown(int col, int row) {
+  // Moved first: a press that ends the game starts the next one, which puts the cursor back.
+  Cursor_.MoveTo(col, row);
+  dgGame_->update();
+  Game_.HandleCellClick(row, col);
+}
+
+bool TfmOrbaloMain::dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const TBoardKey boardKey = BoardKeyOf(key, modifiers);
+  if (boardKey == TBoardKey::None || Game_.PlayState == psNoGame) return false;
+  dgGame_->update();
+  if (boardKey != TBoardKey::Act) {
+    Cursor_.Step(boardKey, dgGame_->ColCount(), dgGame_->RowCount());
+    return true;
+  }
+  Cursor_.Show();
+  Game_.HandleCellClick(Cursor_.Row(), Cursor_.Col());
+  return true;
+}
 
 void TfmOrbaloMain::NewGame1Click() { Game_.StartNewGame(); }
 

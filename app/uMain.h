@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BallPictures.h"
+#include "BoardCursor.h"
 #include "CuePlayer.h"
 #include "DrawGrid.h"
 #include "Game.h"
@@ -41,6 +42,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame& Game() { return Game_; }
   TGameSettings& Settings() { return Settings_; }
   THighScoreTable& HighScores() { return HighScores_; }
+  const TBoardCursor& Cursor() const { return Cursor_; }
 
   // TGameHost
   void RedrawBoard() override;
@@ -89,6 +91,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
   void dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const;
   void dgGameMouseDown(int col, int row);
+  bool dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   TProgramFiles Files_;
   TGameSettings Settings_;
@@ -100,6 +103,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame Game_;
   std::optional<TBallPictures> BallPictures_;
   TColorOrder ColorOrderCopy_{};
+  TBoardCursor Cursor_;
   std::string StatusBase_;
   bool Closed_ = false;
   bool StartMinimised_ = false;
