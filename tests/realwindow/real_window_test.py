@@ -6,6 +6,8 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
           high-score files must have been written.
   record  a whole game in easy mode, played to a run and on until the board is full; the new record's name
           is typed, the high-score dialog shows it, and the high-score file holds it after exit.
+  keys    a game in easy mode played with the keyboard alone, from the top-left cell: arrows to a ball, Space,
+          arrows to a cell, Enter, until a move completes a run; a screenshot shows the cursor.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import os
@@ -176,6 +178,46 @@ class Session:
         self.click(target)
         wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
 
+    def cell_origin(self, cell):
+        row, col = cell
+        return self.left + FRAME + col * PITCH, self.board_top + FRAME + row * PITCH
+
+    def cursor_at(self, cell):
+        """True when the cell carries the cursor's frame: one colour, neither white nor grey, on all four sides."""
+        _, _, pixel = screenshot(self.env)
+        x, y = self.cell_origin(cell)
+        edge = PITCH - 2
+        sides = {pixel(x, y + 12), pixel(x + 1, y + 12), pixel(x + edge, y + 12), pixel(x + 12, y),
+                 pixel(x + 12, y + edge), pixel(x + 12, y + edge - 1)}
+        return len(sides) == 1 and sides.pop() not in ((255, 255, 255), (0xC0, 0xC0, 0xC0))
+
+    def steer(self, cursor, cell):
+        """Presses the arrows that take the cursor from cursor to cell; returns cell."""
+        (row, col), (to_row, to_col) = cursor, cell
+        keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row) + ["Right"] * (to_col - col)
+                + ["Left"] * (col - to_col))
+        if keys:
+            self.xdotool("key", "--delay", "20", *keys)
+        return cell
+
+    def key_move(self, cursor, source, target, done=lambda: False):
+        """The keyboard's move: arrows to source, Space, waits until it is drawn pale, arrows to target, Enter,
+        and waits as move() does. Returns where the cursor is left."""
+        normal = self.board()[source]
+
+        def pale_colour():
+            colour = self.board()[source]
+            return colour if colour not in (normal, None) else None
+
+        self.steer(cursor, source)
+        wait_for("the cursor on %s" % (source,), lambda: self.cursor_at(source))
+        self.xdotool("key", "space")
+        pale = wait_for("the ball at %s drawn pale" % (source,), pale_colour)
+        self.steer(source, target)
+        self.xdotool("key", "Return")
+        wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
+        return target
+
     def shown(self, name):
         return wait_for("window %s" % name, lambda: self.window_shown(name))
 
@@ -301,9 +343,35 @@ def play_to_a_record(session, output_dir):
         fail("rank 1 holds %r with %d" % (name, score))
 
 
+def play_with_keys(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    cursor = (0, 0)
+    if session.cursor_at(cursor):
+        fail("the cursor shows before any key")
+    for turn in range(100):
+        source, target = next_move(cells)
+        if turn == 0:
+            session.steer(cursor, source)
+            wait_for("the cursor on %s" % (source,), lambda: session.cursor_at(source))
+            session.save_screenshot(os.path.join(output_dir, "cursor.png"), session.left, session.top,
+                                    session.width, session.height)
+            cursor = source
+        count = sum(1 for c in cells.values() if c)
+        cursor = session.key_move(cursor, source, target)
+        cells = session.board()
+        # A move that completes nothing brings three balls; fewer means a run was cleared.
+        if sum(1 for c in cells.values() if c) < count + 3:
+            break
+    else:
+        fail("no run was completed in 100 moves")
+    session.exit_through_menu()
+
+
 SCENARIOS = {
     "move": (play_a_move, None),
     "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
+    "keys": (play_with_keys, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
 }
 
 
