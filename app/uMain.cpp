@@ -56,6 +56,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
   BallPictures_.emplace(palette().color(QPalette::Base));
+  BallPictures_->SetSymbols(Settings_.BallSymbols);
 }
 
 void TfmOrbaloMain::CreateActions() {
@@ -83,6 +84,8 @@ void TfmOrbaloMain::CreateActions() {
   Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
   Shownextballs1_->setCheckable(true);
   Shownextballs1_->setChecked(true);
+  Ballsymbols1_ = action("Ballsymbols1", QStringLiteral("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
+  Ballsymbols1_->setCheckable(true);
   VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"),
                                  &TfmOrbaloMain::VisitVantrelwebsite1Click);
   About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
@@ -110,7 +113,7 @@ void TfmOrbaloMain::CreateMenus() {
   tools->setObjectName(QStringLiteral("Tools1"));
   tools->addActions({Configuregame1_, Configuresound1_, BigSize1_, Defaultsettings1_});
   tools->addSeparator();
-  tools->addAction(Shownextballs1_);
+  tools->addActions({Shownextballs1_, Ballsymbols1_});
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
@@ -186,6 +189,7 @@ void TfmOrbaloMain::FormCreate() {
   BigSize1_->setChecked(Settings_.BigSize);
   Shownextballs1_->setChecked(Settings_.ShowNext);
   dgNext_->setVisible(Settings_.ShowNext);
+  Ballsymbols1_->setChecked(Settings_.BallSymbols);
 }
 
 void TfmOrbaloMain::SaveFiles() {
@@ -278,6 +282,13 @@ void TfmOrbaloMain::BigSize1Click() {
 void TfmOrbaloMain::Shownextballs1Click() {
   Settings_.ShowNext = Shownextballs1_->isChecked();
   dgNext_->setVisible(Settings_.ShowNext);
+}
+
+void TfmOrbaloMain::Ballsymbols1Click() {
+  Settings_.BallSymbols = Ballsymbols1_->isChecked();
+  BallPictures_->SetSymbols(Settings_.BallSymbols);
+  dgGame_->update();
+  dgNext_->update();
 }
 
 void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }

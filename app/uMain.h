@@ -82,6 +82,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void BigSize1Click();
   void Defaultsettings1Click();
   void Shownextballs1Click();
+  void Ballsymbols1Click();
   void HelpClick(int context);
   void VisitVantrelwebsite1Click();
   void About1Click();
@@ -123,6 +124,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   QAction* BigSize1_ = nullptr;
   QAction* Defaultsettings1_ = nullptr;
   QAction* Shownextballs1_ = nullptr;
+  QAction* Ballsymbols1_ = nullptr;
   QAction* Contents1_ = nullptr;
   QAction* Howtoplay1_ = nullptr;
   QAction* OtherprogramsbyVantrel1_ = nullptr;
