@@ -24,7 +24,7 @@ struct TDisc {
 };
 constexpr TDisc SmallDisc{{11.0, 11.5}, 9.0};
 constexpr TDisc BigDisc{{16.5, 17.5}, 14.5};
-// How far the symbol reaches from the middle, as a part of the disc's radius: large enough to read on the small
+// How far the symbol reaches from the middle, as a share of the disc's radius: large enough to read on the small
 // ball, small enough to leave the ball's colour around it.
 constexpr qreal SymbolReach = 0.58;
 

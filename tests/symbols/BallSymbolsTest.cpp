@@ -71,7 +71,7 @@ QSet<int> SymbolPixels(const QImage& withSymbol, const QImage& plain, int step =
   return pixels;
 }
 
-// How much two symbols differ: the pixels in only one of them, as a part of the pixels in either.
+// How much two symbols differ: the pixels in only one of them, as a share of the pixels in either.
 double Unlike(const QSet<int>& a, const QSet<int>& b) {
   const qsizetype both = QSet<int>(a).intersect(b).size();
   const qsizetype either = a.size() + b.size() - both;
