@@ -58,6 +58,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   FormCreate();
   BallPictures_.emplace(palette().color(QPalette::Base));
+  BallPictures_->SetSymbols(Settings_.BallSymbols);
 }
 
 void TfmOrbaloMain::CreateActions() {
@@ -85,6 +86,8 @@ void TfmOrbaloMain::CreateActions() {
   Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
   Shownextballs1_->setCheckable(true);
   Shownextballs1_->setChecked(true);
+  Ballsymbols1_ = action("Ballsymbols1", QStringLiteral("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
+  Ballsymbols1_->setCheckable(true);
   VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"),
                                  &TfmOrbaloMain::VisitVantrelwebsite1Click);
   About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
@@ -112,7 +115,7 @@ void TfmOrbaloMain::CreateMenus() {
   tools->setObjectName(QStringLiteral("Tools1"));
   tools->addActions({Configuregame1_, Configuresound1_, BigSize1_, Defaultsettings1_});
   tools->addSeparator();
-  tools->addAction(Shownextballs1_);
+  tools->addActions({Shownextballs1_, Ballsymbols1_});
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
@@ -159,7 +162,11 @@ void TfmOrbaloMain::CreateBoard() {
       [this](QPainter& canvas, int col, int row, const QRect& rect) { dgGameDrawCell(canvas, col, row, rect); });
   connect(dgGame_, &TDrawGrid::CellPressed, this,
           [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
+  // The board is the only control that takes the focus, so it has it whenever the window is active.
+  dgGame_->setFocusPolicy(Qt::StrongFocus);
+  dgGame_->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return dgGameKeyDown(key, modifiers); });
   setCentralWidget(dgGame_);
+  dgGame_->setFocus();
 }
 
 void TfmOrbaloMain::CreateStatusBar() {
@@ -184,6 +191,7 @@ void TfmOrbaloMain::FormCreate() {
   BigSize1_->setChecked(Settings_.BigSize);
   Shownextballs1_->setChecked(Settings_.ShowNext);
   dgNext_->setVisible(Settings_.ShowNext);
+  Ballsymbols1_->setChecked(Settings_.BallSymbols);
 }
 
 void TfmOrbaloMain::SaveFiles() {
@@ -239,7 +247,11 @@ void TfmOrbaloMain::RedrawBoard() { dgGame_->update(); }
 
 void TfmOrbaloMain::RedrawPreview() { dgNext_->update(); }
 
-void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore_->SetText(QString::fromStdString(text)); }
+void TfmOrbaloMain::ShowScore(const std::string& text) {
+  // The engine shows the initial score exactly when a game starts, however it was started.
+  if (text == InitialScoreText) Cursor_.Reset();
+  ldscore_->SetText(QString::fromStdString(text));
+}
 
 void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
 
@@ -256,13 +268,33 @@ void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRe
   const bool selected = Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol;
   DrawColour(canvas, rect, state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
              Settings_.BigSize, selected);
+  if (Cursor_.Shown() && col == Cursor_.Col() && row == Cursor_.Row())
+    DrawCursorFrame(canvas, rect, palette().color(QPalette::Highlight));
 }
 
 void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const {
   DrawColour(canvas, rect, Game_.State.NextColors[static_cast<std::size_t>(col)], false, false);
 }
 
-void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }
+void TfmOrbaloMain::dgGameMouseDown(int col, int row) {
+  // Moved first: a press that ends the game starts the next one, which puts the cursor back.
+  Cursor_.MoveTo(col, row);
+  dgGame_->update();
+  Game_.HandleCellClick(row, col);
+}
+
+bool TfmOrbaloMain::dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  const TBoardKey boardKey = BoardKeyOf(key, modifiers);
+  if (boardKey == TBoardKey::None || Game_.PlayState == psNoGame) return false;
+  dgGame_->update();
+  if (boardKey != TBoardKey::Act) {
+    Cursor_.Step(boardKey, dgGame_->ColCount(), dgGame_->RowCount());
+    return true;
+  }
+  Cursor_.Show();
+  Game_.HandleCellClick(Cursor_.Row(), Cursor_.Col());
+  return true;
+}
 
 void TfmOrbaloMain::NewGame1Click() { Game_.StartNewGame(); }
 
@@ -277,6 +309,13 @@ void TfmOrbaloMain::BigSize1Click() {
 void TfmOrbaloMain::Shownextballs1Click() {
   Settings_.ShowNext = Shownextballs1_->isChecked();
   dgNext_->setVisible(Settings_.ShowNext);
+}
+
+void TfmOrbaloMain::Ballsymbols1Click() {
+  Settings_.BallSymbols = Ballsymbols1_->isChecked();
+  BallPictures_->SetSymbols(Settings_.BallSymbols);
+  dgGame_->update();
+  dgNext_->update();
 }
 
 void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "BallPictures.h"
+#include "BoardCursor.h"
 #include "CuePlayer.h"
 #include "DrawGrid.h"
 #include "Game.h"
@@ -46,6 +47,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame& Game() { return Game_; }
   TGameSettings& Settings() { return Settings_; }
   THighScoreTable& HighScores() { return HighScores_; }
+  const TBoardCursor& Cursor() const { return Cursor_; }
 
   // TGameHost
   void RedrawBoard() override;
@@ -85,6 +87,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void BigSize1Click();
   void Defaultsettings1Click();
   void Shownextballs1Click();
+  void Ballsymbols1Click();
   void HelpClick(int context);
   void VisitVantrelwebsite1Click();
   void About1Click();
@@ -94,6 +97,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
   void dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const;
   void dgGameMouseDown(int col, int row);
+  bool dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   TProgramFiles Files_;
   TGameSettings Settings_;
@@ -105,6 +109,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame Game_;
   std::optional<TBallPictures> BallPictures_;
   TColorOrder ColorOrderCopy_{};
+  TBoardCursor Cursor_;
   std::string StatusBase_;
   bool Closed_ = false;
   // An ending no player is watching: errors go to the log, not into boxes nobody will close.
@@ -126,6 +131,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   QAction* BigSize1_ = nullptr;
   QAction* Defaultsettings1_ = nullptr;
   QAction* Shownextballs1_ = nullptr;
+  QAction* Ballsymbols1_ = nullptr;
   QAction* Contents1_ = nullptr;
   QAction* Howtoplay1_ = nullptr;
   QAction* OtherprogramsbyVantrel1_ = nullptr;

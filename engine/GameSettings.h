@@ -36,6 +36,8 @@ struct TGameSettings {
   TColorOrder ColorOrder = IdentityColorOrder();
   // Indexed by cue - 1; an empty name means the cue stays silent.
   std::array<std::string, SoundCueCount> SoundFiles = {"source.wav", "dest.wav", "line.wav", "record.wav"};
+  // Every ball carries a symbol of its own, for players who tell colours apart badly.
+  bool BallSymbols = false;
 
   // High-score mode of the current configuration: 1 in easy mode, else 0.
   std::int32_t ModeIndex() const { return EasyMode ? 1 : 0; }

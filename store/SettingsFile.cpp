@@ -14,6 +14,9 @@ namespace {
 constexpr std::string_view General = "General";
 constexpr std::string_view Sounds = "Sounds";
 constexpr std::string_view Colors = "Colors";
+// Our own section, for what the player chooses beyond the game's 29 keys.
+constexpr std::string_view Accessibility = "Accessibility";
+constexpr std::string_view BallSymbols = "BallSymbols";
 
 // Keys of "Sounds" indexed by cue - 1.
 constexpr std::array<std::string_view, SoundCueCount> SoundKeys = {"Source", "Dest", "Line", "Record"};
@@ -41,6 +44,7 @@ void ReadSettings(const TIniFile& ini, TGameSettings& settings) {
     const std::int32_t picture = ini.ReadInteger(Colors, ColorKey(i), defaults.ColorOrder[i]);
     settings.ColorOrder[i] = picture >= 0 && picture < PictureCount ? picture : defaults.ColorOrder[i];
   }
+  settings.BallSymbols = ini.ReadBool(Accessibility, BallSymbols, defaults.BallSymbols);
 }
 
 void WriteSettings(TIniFile& ini, const TGameSettings& settings, std::int32_t windowLeft, std::int32_t windowTop) {
@@ -56,6 +60,9 @@ void WriteSettings(TIniFile& ini, const TGameSettings& settings, std::int32_t wi
   for (std::size_t i = 0; i < SoundKeys.size(); ++i) ini.WriteString(Sounds, SoundKeys[i], settings.SoundFiles[i]);
   for (std::size_t i = 0; i < settings.ColorOrder.size(); ++i) {
     ini.WriteInteger(Colors, ColorKey(i), settings.ColorOrder[i]);
+  }
+  if (settings.BallSymbols || ini.HasKey(Accessibility, BallSymbols)) {
+    ini.WriteBool(Accessibility, BallSymbols, settings.BallSymbols);
   }
 }
 

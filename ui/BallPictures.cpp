@@ -1,6 +1,7 @@
 // Loads the ball pictures, makes exactly their pure white pixels transparent and prepares the pale look.
 #include "BallPictures.h"
 
+#include "BallSymbols.h"
 #include "ResourceNames.h"
 
 #include <QGuiApplication>
@@ -49,10 +50,19 @@ QImage Selected(QImage image, QColor blend) {
 
 TBallPictures::TBallPictures(QColor blendColour) : BlendColour_(blendColour) {}
 
-TBallPictures::TPictureList TBallPictures::LoadList(bool big, QColor blendColour) {
+void TBallPictures::SetSymbols(bool on) {
+  if (on == Symbols_) return;
+  Symbols_ = on;
+  ilBalls_.reset();
+  ilBallsBig_.reset();
+}
+
+TBallPictures::TPictureList TBallPictures::LoadList(bool big, QColor blendColour, bool symbols) {
   TPictureList list;
   for (int index = 0; index < PictureCount; ++index) {
-    const QImage picture = LoadPicture(big, index, big ? BigBallSize : SmallBallSize);
+    QImage picture = LoadPicture(big, index, big ? BigBallSize : SmallBallSize);
+    // Before the masking, so that the pale pictures carry the symbols too.
+    if (symbols) DrawBallSymbol(picture, index, big);
     list.Masked[static_cast<std::size_t>(index)] = QPixmap::fromImage(Masked(picture));
     list.Selected[static_cast<std::size_t>(index)] = QPixmap::fromImage(Selected(picture, blendColour));
   }
@@ -61,7 +71,7 @@ TBallPictures::TPictureList TBallPictures::LoadList(bool big, QColor blendColour
 
 const TBallPictures::TPictureList& TBallPictures::List(bool big) const {
   std::optional<TPictureList>& list = big ? ilBallsBig_ : ilBalls_;
-  if (!list) list = LoadList(big, BlendColour_);
+  if (!list) list = LoadList(big, BlendColour_, Symbols_);
   return *list;
 }
 

@@ -26,15 +26,20 @@ class TBallPictures {
   // white) pixels leave the target as it was; selected, the whole square is painted, pale. Other indexes draw nothing.
   void DrawBall(QPainter& canvas, int x, int y, int index, bool big, bool selected) const;
 
+  // With symbols on, every picture carries its ball's symbol (BallSymbols.h), pale pictures too. Off at first.
+  void SetSymbols(bool on);
+  bool Symbols() const { return Symbols_; }
+
  private:
   struct TPictureList {
     std::array<QPixmap, PictureCount> Masked;
     std::array<QPixmap, PictureCount> Selected;
   };
-  static TPictureList LoadList(bool big, QColor blendColour);
+  static TPictureList LoadList(bool big, QColor blendColour, bool symbols);
   const TPictureList& List(bool big) const;
 
   QColor BlendColour_;
+  bool Symbols_ = false;
   // Loaded on first use: nothing is drawn before the first game, and a window should not wait for pictures.
   mutable std::optional<TPictureList> ilBalls_;
   mutable std::optional<TPictureList> ilBallsBig_;

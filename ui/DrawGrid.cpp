@@ -1,6 +1,7 @@
 // Frame, separators, cell geometry and mouse mapping of the owner-drawn grid.
 #include "DrawGrid.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,6 +26,8 @@ void TDrawGrid::SetDrawCell(DrawCellHandler handler) {
   DrawCell_ = std::move(handler);
   update();
 }
+
+void TDrawGrid::SetKeyHandler(KeyHandler handler) { KeyHandler_ = std::move(handler); }
 
 void TDrawGrid::UpdateSize() {
   // Cells and the separators between them inside the frame; the line after the last cell falls outside.
@@ -86,5 +89,12 @@ void TDrawGrid::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TDrawGrid::mouseMoveEvent(QMouseEvent* event) { emit PointerMoved(event->position().toPoint(), event->buttons()); }
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event) {
+  if (KeyHandler_ && KeyHandler_(event->key(), event->modifiers()))
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
+}
 
 }  // namespace orbalo

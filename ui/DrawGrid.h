@@ -23,12 +23,15 @@ class TDrawGrid : public QWidget {
 
  public:
   using DrawCellHandler = std::function<void(QPainter& canvas, int col, int row, const QRect& rect)>;
+  // Returns true when it used the key; a key it leaves goes on to the parent as usual.
+  using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
 
   explicit TDrawGrid(QWidget* parent = nullptr);
 
   // Sets the cell count and size; the widget becomes exactly as large as cells, separators and frame.
   void SetGrid(int cols, int rows, int cellWidth, int cellHeight);
   void SetDrawCell(DrawCellHandler handler);
+  void SetKeyHandler(KeyHandler handler);
 
   int ColCount() const { return Cols_; }
   int RowCount() const { return Rows_; }
@@ -46,6 +49,7 @@ class TDrawGrid : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void UpdateSize();
@@ -58,6 +62,7 @@ class TDrawGrid : public QWidget {
   // The sunken frame on each side: two rings of shading.
   static constexpr int FrameWidth = 2;
   DrawCellHandler DrawCell_;
+  KeyHandler KeyHandler_;
 };
 
 // The colour of the lines between cells.

@@ -9,8 +9,15 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
           dialog, write both files and exit 0.
   record  a whole game in easy mode, played to a run and on until the board is full; the new record's name
           is typed, the high-score dialog shows it, and the high-score file holds it after exit.
+  keys    a game in easy mode played with the keyboard alone, from the top-left cell: arrows to a ball, Space,
+          arrows to a cell, Enter, until a move completes a run; a screenshot shows the cursor.
+  symbols Tools > Ball symbols puts a symbol in the middle of every ball, its own for each ball, and nothing on
+          the empty cells; screenshots at both sizes; after a restart the balls still carry them, the settings
+          file holds the choice, and switching them off takes them away.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
+import configparser
+import math
 import os
 import shutil
 import signal
@@ -24,6 +31,7 @@ from collections import Counter
 
 SKIP = 77
 PITCH = 25          # small cells: 24 px and a 1-px line
+BIG_PITCH = 37
 FRAME = 2           # the board's sunken frame
 STATUS_HEIGHT = 19
 GRID = 9
@@ -104,8 +112,7 @@ class Session:
 
     def __init__(self, executable, runtime_dir, settings_text=None):
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
-        program = os.path.join(self.work, "orbalo")
-        shutil.copy(executable, program)
+        shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
             if name.endswith(".wav") or name == "maker.ini":
                 shutil.copy(os.path.join(runtime_dir, name), self.work)
@@ -114,7 +121,11 @@ class Session:
                 settings.write(settings_text)
         self.server, display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        self.game = subprocess.Popen([program], env=self.env, cwd="/")
+        self.launch()
+
+    def launch(self):
+        """Starts the copy and waits for its window; again after an exit, it reads the files the last run wrote."""
+        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/")
         self.window = self.find_window("^Vantrel - Orbalo$")
         self.xdotool("windowfocus", "--sync", self.window)
         self.left, self.top, self.width, self.height = self.geometry(self.window)
@@ -179,6 +190,69 @@ class Session:
         pale = wait_for("the ball at %s drawn pale" % (source,), pale_colour)
         self.click(target)
         wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
+
+    def cell_origin(self, cell):
+        row, col = cell
+        return self.left + FRAME + col * PITCH, self.board_top + FRAME + row * PITCH
+
+    def cursor_at(self, cell):
+        """True when the cell carries the cursor's frame: one colour, neither white nor grey, on all four sides."""
+        _, _, pixel = screenshot(self.env)
+        x, y = self.cell_origin(cell)
+        edge = PITCH - 2
+        sides = {pixel(x, y + 12), pixel(x + 1, y + 12), pixel(x + edge, y + 12), pixel(x + 12, y),
+                 pixel(x + 12, y + edge), pixel(x + 12, y + edge - 1)}
+        return len(sides) == 1 and sides.pop() not in ((255, 255, 255), (0xC0, 0xC0, 0xC0))
+
+    def steer(self, cursor, cell):
+        """Presses the arrows that take the cursor from cursor to cell; returns cell."""
+        (row, col), (to_row, to_col) = cursor, cell
+        keys = (["Down"] * (to_row - row) + ["Up"] * (row - to_row) + ["Right"] * (to_col - col)
+                + ["Left"] * (col - to_col))
+        if keys:
+            self.xdotool("key", "--delay", "20", *keys)
+        return cell
+
+    def key_move(self, cursor, source, target, done=lambda: False):
+        """The keyboard's move: arrows to source, Space, waits until it is drawn pale, arrows to target, Enter,
+        and waits as move() does. Returns where the cursor is left."""
+        normal = self.board()[source]
+
+        def pale_colour():
+            colour = self.board()[source]
+            return colour if colour not in (normal, None) else None
+
+        self.steer(cursor, source)
+        wait_for("the cursor on %s" % (source,), lambda: self.cursor_at(source))
+        self.xdotool("key", "space")
+        pale = wait_for("the ball at %s drawn pale" % (source,), pale_colour)
+        self.steer(source, target)
+        self.xdotool("key", "Return")
+        wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
+        return target
+
+    def choose(self, menu, item):
+        """Chooses a menu item with the keyboard: Alt and the menu's access key, then the item's."""
+        self.xdotool("windowfocus", "--sync", self.window)
+        self.xdotool("key", "alt+" + menu)
+        wait_for("the menu", lambda: set(self.visible_windows()) - {self.window})
+        self.xdotool("key", item)
+        wait_for("the menu to close", lambda: not set(self.visible_windows()) - {self.window})
+
+    def cell_pictures(self, cells):
+        """The pixels of each of the cells, row by row."""
+        _, _, pixel = screenshot(self.env)
+        pictures = {}
+        for cell in cells:
+            x, y = self.cell_origin(cell)
+            pictures[cell] = tuple(tuple(pixel(x + i, y + j) for i in range(PITCH - 1)) for j in range(PITCH - 1))
+        return pictures
+
+    def settings(self):
+        parser = configparser.ConfigParser(interpolation=None, strict=False)
+        with open(self.file("orbalo.ini"), encoding="latin-1") as settings:
+            parser.read_string(settings.read())
+        return parser
 
     def shown(self, name):
         return wait_for("window %s" % name, lambda: self.window_shown(name))
@@ -350,12 +424,133 @@ def end_by_signal(number):
     return play
 
 
+def play_with_keys(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    cursor = (0, 0)
+    if session.cursor_at(cursor):
+        fail("the cursor shows before any key")
+    for turn in range(100):
+        source, target = next_move(cells)
+        if turn == 0:
+            session.steer(cursor, source)
+            wait_for("the cursor on %s" % (source,), lambda: session.cursor_at(source))
+            session.save_screenshot(os.path.join(output_dir, "cursor.png"), session.left, session.top,
+                                    session.width, session.height)
+            cursor = source
+        count = sum(1 for c in cells.values() if c)
+        cursor = session.key_move(cursor, source, target)
+        cells = session.board()
+        # A move that completes nothing brings three balls; fewer means a run was cleared.
+        if sum(1 for c in cells.values() if c) < count + 3:
+            break
+    else:
+        fail("no run was completed in 100 moves")
+    session.exit_through_menu()
+
+
+SYMBOL_STEP = 48    # a pixel of a symbol differs this much from the ball beneath it
+DISC_CENTRE = (11.0, 11.5)
+SYMBOL_REACH = 8.0  # the symbol with its soft edge, from the middle of the disc
+
+
+def symbol_pixels(marked, plain):
+    """The pixels of a cell that a symbol changed."""
+    return frozenset((x, y) for y, row in enumerate(plain) for x, colour in enumerate(row)
+                     if max(abs(a - b) for a, b in zip(marked[y][x], colour)) > SYMBOL_STEP)
+
+
+def symbols_shown(marked, plain, cells):
+    """Whether every ball of cells (None for an empty cell) carries a symbol that plain lacks."""
+    return all(len(symbol_pixels(marked[cell], plain[cell])) >= 10 for cell, colour in cells.items() if colour)
+
+
+def check_symbols(marked, plain, cells):
+    """Every ball carries a symbol in its middle, the same ball the same symbol, another ball another symbol;
+    the empty cells stay white."""
+    symbols = {}
+    for cell, colour in cells.items():
+        changed = symbol_pixels(marked[cell], plain[cell])
+        if not colour:
+            if changed:
+                fail("the empty cell %s changed in %d pixels" % (cell, len(changed)))
+            continue
+        if len(changed) < 10:
+            fail("the ball at %s carries no symbol" % (cell,))
+        far = [p for p in changed if math.hypot(p[0] + 0.5 - DISC_CENTRE[0], p[1] + 0.5 - DISC_CENTRE[1]) > SYMBOL_REACH]
+        if far:
+            fail("the symbol of the ball at %s reaches out to %s" % (cell, far[:5]))
+        symbols.setdefault(plain[cell], set()).add(changed)
+    if any(len(shapes) != 1 for shapes in symbols.values()):
+        fail("balls of one picture carry different symbols")
+    if len({next(iter(shapes)) for shapes in symbols.values()}) != len(symbols):
+        fail("balls of different pictures carry the same symbol")
+    return len(symbols)
+
+
+def adjacent_move(cells):
+    balls = [cell for cell, colour in cells.items() if colour]
+    return next(((r, c), (r + dr, c + dc)) for r, c in balls for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+
+
+def switch_symbols(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    # A few moves for more balls, and so more pictures, on the board.
+    for _ in range(4):
+        session.move(*adjacent_move(cells))
+        cells = session.board()
+    plain = session.cell_pictures(cells)
+    session.choose("t", "s")
+    marked = wait_for("symbols on the balls",
+                      lambda: (lambda shot: shot if symbols_shown(shot, plain, cells) else None)(
+                          session.cell_pictures(cells)))
+    if check_symbols(marked, plain, cells) < 2:
+        fail("fewer than two kinds of ball to compare")
+    session.save_screenshot(os.path.join(output_dir, "symbols.png"), session.left, session.top,
+                            session.width, session.height)
+    session.choose("t", "b")
+    big = BIG_PITCH * GRID + 3
+    geometry = wait_for("the window at Big Size", lambda: (lambda g: g if g[2] == big else None)(
+        session.geometry(session.window)))
+    left, top, _, height = geometry
+    big_top = top + height - STATUS_HEIGHT - big
+
+    def painted_big():
+        _, _, pixel = screenshot(session.env)
+        return all((pixel(left + FRAME + c * BIG_PITCH + 18, big_top + FRAME + r * BIG_PITCH + 18) != (255, 255, 255))
+                   == bool(colour) for (r, c), colour in cells.items())
+
+    wait_for("the board painted at Big Size", painted_big)
+    session.save_screenshot(os.path.join(output_dir, "symbols-big.png"), *geometry)
+    session.choose("t", "b")
+    wait_for("the window at the small size", lambda: session.geometry(session.window)[2] == session.width)
+    session.exit_through_menu()
+    if session.settings().get("Accessibility", "BallSymbols", fallback=None) != "1":
+        fail("the settings file does not hold the symbols switched on")
+
+    session.launch()
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    marked = session.cell_pictures(cells)
+    session.choose("t", "s")
+    plain = wait_for("the symbols gone", lambda: (lambda shot: shot if symbols_shown(marked, shot, cells) else None)(
+        session.cell_pictures(cells)))
+    check_symbols(marked, plain, cells)
+    session.exit_through_menu()
+    if session.settings().get("Accessibility", "BallSymbols", fallback=None) != "0":
+        fail("the settings file does not hold the symbols switched off")
+
+
 SCENARIOS = {
     "move": (play_a_move, None),
     "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
     "signal-TERM": (end_by_signal(signal.SIGTERM), None),
     "signal-HUP": (end_by_signal(signal.SIGHUP), None),
     "signal-INT": (end_by_signal(signal.SIGINT), None),
+    "keys": (play_with_keys, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
+    "symbols": (switch_symbols, "[Sounds]\nUse=0\n"),
 }
 
 

@@ -1,0 +1,161 @@
+// The shapes of the ball symbols, their colour, and their place on a ball picture.
+#include "BallSymbols.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+namespace orbalo {
+
+namespace {
+
+// The middle and radius of the ball's disc in the 24- and 36-pixel pictures (logical pixels); the disc sits left
+// of and above the square's middle, since its shadow takes the lower right.
+struct TDisc {
+  QPointF Centre;
+  qreal Radius;
+};
+constexpr TDisc SmallDisc{{11.0, 11.5}, 9.0};
+constexpr TDisc BigDisc{{16.5, 17.5}, 14.5};
+// How far the symbol reaches from the middle, as a share of the disc's radius: large enough to read on the small
+// ball, small enough to leave the ball's colour around it.
+constexpr qreal SymbolReach = 0.58;
+
+const QColor DarkSymbol{0, 0, 0};
+const QColor LightSymbol{0xFE, 0xFE, 0xFE};
+
+QPainterPath Polygon(std::initializer_list<QPointF> points) {
+  QPainterPath path;
+  path.addPolygon(QPolygonF(QList<QPointF>(points)));
+  path.closeSubpath();
+  return path;
+}
+
+QPainterPath Rect(qreal x, qreal y, qreal w, qreal h) {
+  QPainterPath path;
+  path.addRect(x, y, w, h);
+  return path;
+}
+
+QPainterPath Circle(QPointF centre, qreal radius) {
+  QPainterPath path;
+  path.addEllipse(centre, radius, radius);
+  return path;
+}
+
+QPainterPath Plus() { return Rect(-0.28, -1.0, 0.56, 2.0).united(Rect(-1.0, -0.28, 2.0, 0.56)); }
+
+QPainterPath Star() {
+  QPolygonF points;
+  for (int i = 0; i < 10; ++i) {
+    const qreal radius = i % 2 == 0 ? 1.1 : 0.46;
+    const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+    points << QPointF(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  QPainterPath path;
+  path.addPolygon(points);
+  path.closeSubpath();
+  return path;
+}
+
+QPainterPath Chevron() {
+  QPainterPath line;
+  line.moveTo(-0.8, 0.45);
+  line.lineTo(0, -0.4);
+  line.lineTo(0.8, 0.45);
+  QPainterPathStroker stroker;
+  stroker.setWidth(0.5);
+  stroker.setJoinStyle(Qt::MiterJoin);
+  stroker.setCapStyle(Qt::FlatCap);
+  return stroker.createStroke(line).simplified();
+}
+
+QPainterPath Trefoil() {
+  QPainterPath path;
+  for (const qreal degrees : {-90.0, 30.0, 150.0}) {
+    const qreal angle = degrees * std::numbers::pi / 180;
+    path = path.united(Circle({0.55 * std::cos(angle), 0.55 * std::sin(angle)}, 0.38));
+  }
+  return path;
+}
+
+// WCAG's relative luminance and contrast ratio.
+qreal Luminance(const QColor& colour) {
+  const auto linear = [](qreal channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+qreal Contrast(const QColor& a, const QColor& b) {
+  const qreal la = Luminance(a);
+  const qreal lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+TBallSymbol SymbolOfPicture(int picture) { return static_cast<TBallSymbol>(picture); }
+
+QPainterPath SymbolShape(TBallSymbol symbol) {
+  switch (symbol) {
+    case TBallSymbol::Ring:
+      return Circle({0, 0}, 0.9).subtracted(Circle({0, 0}, 0.5));
+    case TBallSymbol::Square:
+      return Rect(-0.65, -0.65, 1.3, 1.3);
+    case TBallSymbol::Triangle:
+      return Polygon({{0, -0.95}, {0.95, 0.75}, {-0.95, 0.75}});
+    case TBallSymbol::Plus:
+      return Plus();
+    case TBallSymbol::Cross:
+      return QTransform().rotate(45).map(Plus());
+    case TBallSymbol::Star:
+      return Star();
+    case TBallSymbol::Diamond:
+      return Polygon({{0, -1}, {0.8, 0}, {0, 1}, {-0.8, 0}});
+    case TBallSymbol::Bars:
+      return Rect(-0.9, -0.75, 1.8, 0.5).united(Rect(-0.9, 0.25, 1.8, 0.5));
+    case TBallSymbol::Pillars:
+      return Rect(-0.75, -0.9, 0.5, 1.8).united(Rect(0.25, -0.9, 0.5, 1.8));
+    case TBallSymbol::Crescent:
+      return Circle({0, 0}, 0.95).subtracted(Circle({0.45, -0.2}, 0.75));
+    case TBallSymbol::Wedge:
+      return Polygon({{-0.95, -0.75}, {0.95, -0.75}, {0, 0.95}});
+    case TBallSymbol::Frame:
+      return Rect(-0.85, -0.85, 1.7, 1.7).subtracted(Rect(-0.45, -0.45, 0.9, 0.9));
+    case TBallSymbol::Hourglass:
+      return Polygon({{-0.8, -0.95}, {0.8, -0.95}, {0.2, 0}, {0.8, 0.95}, {-0.8, 0.95}, {-0.2, 0}});
+    case TBallSymbol::Dot:
+      return Circle({0, 0}, 0.6);
+    case TBallSymbol::Chevron:
+      return Chevron();
+    case TBallSymbol::Trefoil:
+      return Trefoil();
+  }
+  return {};
+}
+
+QColor SymbolColour(const QColor& ball) {
+  return Contrast(ball, DarkSymbol) >= Contrast(ball, LightSymbol) ? DarkSymbol : LightSymbol;
+}
+
+void DrawBallSymbol(QImage& picture, int index, bool big) {
+  const TDisc& disc = big ? BigDisc : SmallDisc;
+  const qreal density = picture.devicePixelRatio();
+  const QColor ball = picture.pixelColor(static_cast<int>(disc.Centre.x() * density),
+                                         static_cast<int>(disc.Centre.y() * density));
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(disc.Centre);
+  painter.scale(disc.Radius * SymbolReach, disc.Radius * SymbolReach);
+  painter.fillPath(SymbolShape(SymbolOfPicture(index)), SymbolColour(ball));
+}
+
+}  // namespace orbalo

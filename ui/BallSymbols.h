@@ -1,0 +1,45 @@
+// The sixteen symbols that tell the balls apart by shape as well as by colour, one for each ball picture.
+#pragma once
+
+#include <QColor>
+#include <QPainterPath>
+
+class QImage;
+
+namespace orbalo {
+
+enum class TBallSymbol {
+  Ring,
+  Square,
+  Triangle,
+  Plus,
+  Cross,
+  Star,
+  Diamond,
+  Bars,
+  Pillars,
+  Crescent,
+  Wedge,
+  Frame,
+  Hourglass,
+  Dot,
+  Chevron,
+  Trefoil,
+};
+
+// The symbol a picture carries. The colour order maps colours to pictures, so the symbol goes with the picture
+// and a ball keeps its symbol whatever place the player gives it in the order. Picture index 0..PictureCount - 1.
+TBallSymbol SymbolOfPicture(int picture);
+
+// The symbol as one area to fill, in a square two units wide centred on (0, 0), y downwards.
+QPainterPath SymbolShape(TBallSymbol symbol);
+
+// Black on a light ball, near-white on a dark one: whichever contrasts more with the ball's colour. Never pure
+// white, since pure white pixels of a ball picture are transparent.
+QColor SymbolColour(const QColor& ball);
+
+// Paints the picture's symbol over the middle of its ball, in the colour that contrasts with the ball. The picture
+// is one of the ball pictures of its size (big: 36 logical pixels, else 24) at any pixel density.
+void DrawBallSymbol(QImage& picture, int index, bool big);
+
+}  // namespace orbalo
