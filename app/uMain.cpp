@@ -3,6 +3,7 @@
 
 #include "HelpViewer.h"
 #include "ResourceNames.h"
+#include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "SoundChannel.h"
 #include "StatusText.h"
@@ -67,6 +68,8 @@ void TfmOrbaloMain::CreateActions() {
   };
   NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
   NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  ContinueLastGame1_ =
+      action("ContinueLastGame1", QStringLiteral("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
   ShowHighScores1_ =
       action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
   ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -102,7 +105,7 @@ void TfmOrbaloMain::CreateActions() {
 void TfmOrbaloMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  file->addActions({NewGame1_, ShowHighScores1_});
+  file->addActions({NewGame1_, ContinueLastGame1_, ShowHighScores1_});
   file->addSeparator();
   file->addActions({SendHighScores1_, Exit1_});
 
@@ -182,6 +185,7 @@ void TfmOrbaloMain::FormCreate() {
   BigSize1_->setChecked(Settings_.BigSize);
   Shownextballs1_->setChecked(Settings_.ShowNext);
   dgNext_->setVisible(Settings_.ShowNext);
+  ContinueLastGame1_->setEnabled(ReadSavedGame().has_value());
 }
 
 void TfmOrbaloMain::SaveFiles() {
@@ -237,7 +241,11 @@ void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect)
 
 void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }
 
-void TfmOrbaloMain::NewGame1Click() { Game_.StartNewGame(); }
+void TfmOrbaloMain::NewGame1Click() {
+  RemoveSavedGame(Files_.SavedGamePath());
+  ContinueLastGame1_->setEnabled(false);
+  Game_.StartNewGame();
+}
 
 void TfmOrbaloMain::Exit1Click() { close(); }
 
@@ -245,11 +253,13 @@ void TfmOrbaloMain::BigSize1Click() {
   Settings_.BigSize = !Settings_.BigSize;
   BigSize1_->setChecked(Settings_.BigSize);
   UpdateLayout();
+  KeepOnScreen();
 }
 
 void TfmOrbaloMain::Shownextballs1Click() {
   Settings_.ShowNext = Shownextballs1_->isChecked();
   dgNext_->setVisible(Settings_.ShowNext);
+  ContinueLastGame1_->setEnabled(ReadSavedGame().has_value());
 }
 
 void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }
@@ -281,6 +291,15 @@ void TfmOrbaloMain::PlaceWindow() {
   StartMinimised_ = decision.StartState == TStartState::Minimized;
 }
 
+void TfmOrbaloMain::KeepOnScreen() {
+  const QRect area = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  // Up and left only as far as the window overhangs, and never past the area's top-left corner.
+  const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
+  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
+  if (QPoint(left, top) != frame.topLeft()) move(left, top);
+}
+
 void TfmOrbaloMain::ShowPlaced() {
   if (StartMinimised_)
     showMinimized();
@@ -310,6 +329,7 @@ void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
     // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
     SaveWindowState();
     SaveFiles();
+    SaveGame();
   }
   event->accept();
 }

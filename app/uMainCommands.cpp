@@ -39,6 +39,7 @@ void TfmOrbaloMain::Defaultsettings1Click() {
 
 void TfmOrbaloMain::ApplyNewConfiguration() {
   UpdateLayout();
+  KeepOnScreen();
   if (Game_.PlayState != psNoGame) Game_.StartNewGame();
 }
 

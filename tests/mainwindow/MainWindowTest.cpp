@@ -270,6 +270,7 @@ void TMainWindowTest::MenuHasItsCaptionsAndShortcuts_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QKeySequence>("shortcut");
   QTest::newRow("new game") << "NewGame1" << "&New Game..." << QKeySequence(Qt::CTRL | Qt::Key_N);
+  QTest::newRow("continue last game") << "ContinueLastGame1" << "Continue &Last Game" << QKeySequence();
   QTest::newRow("show high scores") << "ShowHighScores1" << "Show &High Scores..." << QKeySequence(Qt::CTRL | Qt::Key_H);
   QTest::newRow("send high scores") << "SendHighScores1" << "&Send High Scores..." << QKeySequence();
   QTest::newRow("exit") << "Exit1" << "E&xit" << QKeySequence();
