@@ -8,6 +8,7 @@
 #include "SoundChannel.h"
 #include "StatusText.h"
 #include "WebSite.h"
+#include "WindowPlacement.h"
 #include "WindowState.h"
 
 #include <QAction>
@@ -292,12 +293,8 @@ void TfmOrbaloMain::PlaceWindow() {
 }
 
 void TfmOrbaloMain::KeepOnScreen() {
-  const QRect area = screen()->availableGeometry();
-  const QRect frame = frameGeometry();
-  // Up and left only as far as the window overhangs, and never past the area's top-left corner.
-  const int left = std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1));
-  const int top = std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1));
-  if (QPoint(left, top) != frame.topLeft()) move(left, top);
+  const QPoint place = KeptWithin(frameGeometry(), screen()->availableGeometry());
+  if (place != pos()) move(place);
 }
 
 void TfmOrbaloMain::ShowPlaced() {

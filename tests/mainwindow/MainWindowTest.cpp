@@ -102,6 +102,8 @@ class TMainWindowTest : public QObject {
   void MenuHasItsCaptionsAndShortcuts_data();
   void MenuHasItsCaptionsAndShortcuts();
   void BigSizeTogglesSizeAndKeepsTheGame();
+  void GrowingWindowStaysOnTheScreen_data();
+  void GrowingWindowStaysOnTheScreen();
   void ShowNextBallsHidesOnlyThePreview();
   void FailedSettingsWriteIsReportedAndScoresAreSaved();
   void SavedPlacementDecidesWhereTheWindowStarts_data();
@@ -323,6 +325,59 @@ void TMainWindowTest::BigSizeTogglesSizeAndKeepsTheGame() {
   Child<QAction>(window, "BigSize1")->trigger();
   QVERIFY(!Child<QAction>(window, "BigSize1")->isChecked());
   QCOMPARE(window.size(), small);
+}
+
+void TMainWindowTest::GrowingWindowStaysOnTheScreen_data() {
+  QTest::addColumn<QString>("settings");
+  // A negative coordinate counts back from the free area's right or bottom edge to the window's.
+  QTest::addColumn<QPoint>("start");
+  QTest::addColumn<int>("grid");  // 0: Big Size toggles; else the grid size chosen in Configure game
+  QTest::addColumn<bool>("movesLeft");
+  QTest::addColumn<bool>("movesUp");
+  QTest::newRow("big size with room keeps the place") << QString() << QPoint(20, 20) << 0 << false << false;
+  QTest::newRow("big size in the corner moves up and left") << QString() << QPoint(-10, -10) << 0 << true << true;
+  QTest::newRow("larger grid at the right edge moves left only") << QString() << QPoint(-10, 20) << 14 << true
+                                                                 << false;
+  QTest::newRow("shrinking keeps the place") << QStringLiteral("[General]\nBig=1\n") << QPoint(-10, -10) << 0
+                                             << false << false;
+}
+
+void TMainWindowTest::GrowingWindowStaysOnTheScreen() {
+  QFETCH(QString, settings);
+  QFETCH(QPoint, start);
+  QFETCH(int, grid);
+  QFETCH(bool, movesLeft);
+  QFETCH(bool, movesUp);
+  TWindowFixture fixture(settings);
+  auto& window = *fixture.window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect area = window.screen()->availableGeometry();
+  const QSize before = window.frameGeometry().size();
+  const QPoint place(start.x() >= 0 ? area.left() + start.x() : area.right() + 1 - before.width() + start.x(),
+                     start.y() >= 0 ? area.top() + start.y() : area.bottom() + 1 - before.height() + start.y());
+  window.move(place);
+  QCOMPARE(window.frameGeometry().topLeft(), place);
+
+  if (grid == 0) {
+    Trigger(window, "BigSize1");
+  } else {
+    TModalScript script;
+    script.Expect<TfmConfig>([grid](TfmConfig& dialog) {
+      Child<QSlider>(dialog, "tbSize")->setValue(grid);
+      Child<QPushButton>(dialog, "btOk")->click();
+    });
+    Trigger(window, "Configuregame1");
+    QVERIFY(script.Done());
+  }
+
+  const QRect frame = window.frameGeometry();
+  QVERIFY(frame.size() != before);
+  QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+  // Only as far as needed: an edge that moved lies on the area's edge.
+  QCOMPARE(frame.left(), movesLeft ? area.right() + 1 - frame.width() : place.x());
+  QCOMPARE(frame.top(), movesUp ? area.bottom() + 1 - frame.height() : place.y());
 }
 
 void TMainWindowTest::ShowNextBallsHidesOnlyThePreview() {

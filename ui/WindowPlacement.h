@@ -1,0 +1,18 @@
+// Where a window goes so that it lies on the screen: kept within the screen's free area, or set beside another.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace orbalo {
+
+// The top-left corner for frame that moves it up and left only as far as it overhangs the right or bottom of
+// area, and never past area's top-left corner: a frame larger than area keeps to its top or left edge.
+QPoint KeptWithin(const QRect& frame, const QRect& area);
+
+// The top-left corner for a window of size beside the window at asker, their tops level: right of it when the
+// area has room there, else left of it, else at whichever side has more room; then kept within area.
+QPoint Beside(const QRect& asker, const QSize& size, const QRect& area);
+
+}  // namespace orbalo
