@@ -18,14 +18,14 @@ QPoint KeptWithin(const QRect& frame, const QRect& area) {
   return {left, top};
 }
 
-QPoint Beside(const QRect& asker, const QSize& size, const QRect& area) {
-  const int right = asker.right() + 1 + BesideGap;
-  const int left = asker.left() - BesideGap - size.width();
-  const int roomRight = area.right() + 1 - (right + size.width());
-  const int roomLeft = left - area.left();
-  int x = right;
-  if (roomRight < 0 && (roomLeft >= 0 || roomLeft > roomRight)) x = left;
-  return KeptWithin(QRect(QPoint(x, asker.top()), size), area);
+QRect Beside(const QRect& asker, const QSize& size, int minimumWidth, const QRect& area) {
+  const int roomRight = area.right() - asker.right() - BesideGap;
+  const int roomLeft = asker.left() - area.left() - BesideGap;
+  const bool right = roomRight >= size.width() || (roomLeft < size.width() && roomRight >= roomLeft);
+  const int width = std::max(std::min(size.width(), right ? roomRight : roomLeft), minimumWidth);
+  const QPoint corner(right ? asker.right() + 1 + BesideGap : asker.left() - BesideGap - width, asker.top());
+  const QRect place(corner, QSize(width, size.height()));
+  return QRect(KeptWithin(place, area), place.size());
 }
 
 }  // namespace orbalo

@@ -11,8 +11,9 @@ namespace orbalo {
 // area, and never past area's top-left corner: a frame larger than area keeps to its top or left edge.
 QPoint KeptWithin(const QRect& frame, const QRect& area);
 
-// The top-left corner for a window of size beside the window at asker, their tops level: right of it when the
-// area has room there, else left of it, else at whichever side has more room; then kept within area.
-QPoint Beside(const QRect& asker, const QSize& size, const QRect& area);
+// The place for a window of size beside the window at asker, their tops level: right of it when area has room
+// there, else left of it when area has room there, else at the side with more room, narrowed to that room but
+// not below minimumWidth; then kept within area.
+QRect Beside(const QRect& asker, const QSize& size, int minimumWidth, const QRect& area);
 
 }  // namespace orbalo

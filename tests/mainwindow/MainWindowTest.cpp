@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
@@ -111,6 +112,7 @@ class TMainWindowTest : public QObject {
   void ClosingSavesThePlacement();
   void HelpItemsOpenTheirContexts_data();
   void HelpItemsOpenTheirContexts();
+  void HelpFromADialogOpensBesideItAndOutlivesIt();
   void ConfigureBeforeTheFirstGameResizesAndStartsNothing();
   void ConfigureDuringAGameAsksAndRestarts();
   void DefaultSettingsWithoutAGameAskNothing();
@@ -513,6 +515,42 @@ void TMainWindowTest::HelpItemsOpenTheirContexts() {
   QVERIFY(viewer->isVisible());
   QCOMPARE(viewer->Browser()->source().fragment(), fragment);
   QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+}
+
+void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.ShowPlaced();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // At the left of the screen, so that even a small screen has room beside the dialog, which centres on the window.
+  window.move(window.screen()->availableGeometry().topLeft());
+  QPointer<THelpViewer> viewer;
+  QRect asker;
+  QRect helpPlace;
+  TModalScript script;
+  script.Expect<TfmConfig>([&](TfmConfig& dialog) {
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Child<QPushButton>(dialog, "Button1")->click();
+    viewer = dialog.findChild<THelpViewer*>();
+    asker = dialog.frameGeometry();
+    if (viewer != nullptr) helpPlace = viewer->frameGeometry();
+    Child<QPushButton>(dialog, "btCancel")->click();
+  });
+  Trigger(window, "Configuregame1");
+  QVERIFY(script.Done());
+
+  QVERIFY(!viewer.isNull());
+  QVERIFY2(!helpPlace.intersects(asker), "the help covers the dialog that asked for it");
+  QVERIFY(window.screen()->availableGeometry().contains(helpPlace));
+  QVERIFY(viewer->isVisible());
+  QCOMPARE(viewer->frameGeometry(), helpPlace);
+  QCOMPARE(viewer->Browser()->source().fragment(), QStringLiteral("context-2000"));
+
+  // Asked again from the main window: the same viewer, moved off the main window when it lies over it.
+  Trigger(window, "Howtoplay1");
+  QCOMPARE(window.findChildren<THelpViewer*>().size(), 1);
+  QCOMPARE(window.findChild<THelpViewer*>(), viewer.data());
+  QVERIFY(!viewer->frameGeometry().intersects(window.frameGeometry()));
 }
 
 void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {

@@ -40,26 +40,23 @@ void TWindowPlacementTest::KeptWithinMovesUpAndLeftOnlyAsFarAsNeeded() {
 
 void TWindowPlacementTest::BesideTakesTheSideWithRoom_data() {
   QTest::addColumn<QRect>("asker");
-  QTest::addColumn<QSize>("size");
-  QTest::addColumn<QPoint>("place");
-  QTest::newRow("room on the right") << QRect(200, 100, 300, 250) << QSize(400, 400) << QPoint(508, 100);
-  QTest::newRow("room only on the left") << QRect(650, 100, 300, 250) << QSize(400, 400) << QPoint(242, 100);
-  QTest::newRow("low asker lifts the window into the area") << QRect(200, 600, 300, 100) << QSize(400, 400)
-                                                            << QPoint(508, 330);
-  // Neither side has room: the side with more, then pulled into the area, overlapping as little as it can.
-  QTest::newRow("no room on either side, more on the right") << QRect(300, 100, 400, 250) << QSize(500, 400)
-                                                             << QPoint(600, 100);
-  QTest::newRow("no room on either side, more on the left") << QRect(550, 100, 400, 250) << QSize(500, 400)
-                                                            << QPoint(100, 100);
+  QTest::addColumn<QRect>("place");
+  // The window asked for is 400 x 400 and may narrow to 250; the gap between the two is 8.
+  QTest::newRow("room on the right") << QRect(200, 100, 300, 250) << QRect(508, 100, 400, 400);
+  QTest::newRow("room only on the left") << QRect(650, 100, 300, 250) << QRect(242, 100, 400, 400);
+  QTest::newRow("right first when both have room") << QRect(550, 100, 100, 250) << QRect(658, 100, 400, 400);
+  QTest::newRow("a low asker's help is lifted into the area") << QRect(200, 600, 300, 100)
+                                                              << QRect(508, 330, 400, 400);
+  QTest::newRow("narrowed to the room on the right") << QRect(300, 100, 480, 250) << QRect(788, 100, 312, 400);
+  QTest::newRow("narrowed to the room on the left") << QRect(420, 100, 480, 250) << QRect(100, 100, 312, 400);
+  QTest::newRow("too little room overlaps as little as it can") << QRect(200, 100, 700, 250)
+                                                                << QRect(850, 100, 250, 400);
 }
 
 void TWindowPlacementTest::BesideTakesTheSideWithRoom() {
   QFETCH(QRect, asker);
-  QFETCH(QSize, size);
-  QFETCH(QPoint, place);
-  const QPoint got = Beside(asker, size, Area);
-  QCOMPARE(got, place);
-  QVERIFY(Area.contains(QRect(got, size)) || size.width() > Area.width() || size.height() > Area.height());
+  QFETCH(QRect, place);
+  QCOMPARE(Beside(asker, QSize(400, 400), 250, Area), place);
 }
 
 QTEST_MAIN(TWindowPlacementTest)
