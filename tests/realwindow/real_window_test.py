@@ -6,6 +6,8 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
           high-score files must have been written.
   record  a whole game in easy mode, played to a run and on until the board is full; the new record's name
           is typed, the high-score dialog shows it, and the high-score file holds it after exit.
+  continue  New Game and a move, Exit with the game in progress; the program is started again, File >
+          Continue Last Game brings back the same board, and Exit saves it once more.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import os
@@ -100,8 +102,7 @@ class Session:
 
     def __init__(self, executable, runtime_dir, settings_text=None):
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
-        program = os.path.join(self.work, "orbalo")
-        shutil.copy(executable, program)
+        shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
             if name.endswith(".wav") or name == "maker.ini":
                 shutil.copy(os.path.join(runtime_dir, name), self.work)
@@ -110,7 +111,11 @@ class Session:
                 settings.write(settings_text)
         self.server, display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        self.game = subprocess.Popen([program], env=self.env, cwd="/")
+        self.launch()
+
+    def launch(self):
+        """Starts the program and waits for its window; again after it ended, for its next run."""
+        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/")
         self.window = self.find_window("^Vantrel - Orbalo$")
         self.xdotool("windowfocus", "--sync", self.window)
         self.left, self.top, self.width, self.height = self.geometry(self.window)
@@ -189,12 +194,15 @@ class Session:
         write_png(path, min(shot_width - x0, width + 2 * margin), min(shot_height - y0, height + 2 * margin),
                   lambda x, y: pixel(x0 + x, y0 + y))
 
-    def exit_through_menu(self):
+    def choose_from_file_menu(self, key):
         self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("key", "alt+f")
         # The File menu is a window of the program's own beside the main window.
         wait_for("the File menu", lambda: set(self.visible_windows()) - {self.window})
-        self.xdotool("key", "x")
+        self.xdotool("key", key)
+
+    def exit_through_menu(self):
+        self.choose_from_file_menu("x")
         self.game.wait(timeout=20)
         if self.game.returncode != 0:
             fail("the program exited with %d" % self.game.returncode)
@@ -234,6 +242,35 @@ def play_a_move(session, output_dir):
     size = os.path.getsize(session.file("orbalo.dat"))
     if size != 24000:
         fail("high-score file has %d bytes" % size)
+
+
+def continue_a_game(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    source, target = next(((r, c), (r + dr, c + dc)) for (r, c), colour in sorted(cells.items()) if colour
+                          for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                          if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+    session.move(source, target)
+    # Four balls cannot make a run, so the move brings three more.
+    played = session.balls(7)
+    session.exit_through_menu()
+    saved = session.file("orbalo.sav")
+    if not os.path.exists(saved) or os.path.getsize(saved) != 1136:
+        fail("no saved game of 1136 bytes after quitting with a game in progress")
+
+    session.launch()
+    session.balls(0)
+    session.choose_from_file_menu("l")
+    continued = session.balls(7)
+    if continued != played:
+        fail("the continued board differs:\n%s\n%s" % (sorted(played.items()), sorted(continued.items())))
+    if os.path.exists(saved):
+        fail("the saved game is still there after it was continued")
+    session.save_screenshot(os.path.join(output_dir, "continued.png"), session.left, session.top,
+                            session.width, session.height)
+    session.exit_through_menu()
+    if not os.path.exists(saved):
+        fail("the continued game was not saved again at exit")
 
 
 def windows_of_five():
@@ -303,6 +340,7 @@ def play_to_a_record(session, output_dir):
 
 SCENARIOS = {
     "move": (play_a_move, None),
+    "continue": (continue_a_game, None),
     "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
 }
 
