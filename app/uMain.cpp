@@ -260,7 +260,6 @@ void TfmOrbaloMain::BigSize1Click() {
 void TfmOrbaloMain::Shownextballs1Click() {
   Settings_.ShowNext = Shownextballs1_->isChecked();
   dgNext_->setVisible(Settings_.ShowNext);
-  ContinueLastGame1_->setEnabled(ReadSavedGame().has_value());
 }
 
 void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }
