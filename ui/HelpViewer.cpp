@@ -13,8 +13,9 @@ namespace orbalo {
 
 namespace {
 
-// Narrower than this the help's pages read badly.
-constexpr int MinimumWidth = 320;
+// Narrower than this the help's pages read badly; as narrow as this, it fits beside the configuration dialog on a
+// 1024-pixel screen.
+constexpr int MinimumWidth = 260;
 
 QWidget* Outermost(QWidget* window) {
   while (window->parentWidget() != nullptr) window = window->parentWidget()->window();
