@@ -47,7 +47,7 @@ TSavedGameRead Problem(std::string text) { return {std::nullopt, std::move(text)
 
 // Up to limit bytes of a regular file; nothing for a missing file or anything else. Opening without waiting
 // keeps a pipe at the path from holding up the program.
-std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
+std::optional<std::string> ReadFileStart(const std::filesystem::path& path, std::size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat status {};
@@ -113,7 +113,7 @@ TSavedGameRead DecodeSavedGame(std::string_view bytes) {
 
 TSavedGameRead LoadSavedGame(const std::filesystem::path& path) {
   // One byte more than a game, so that a longer file shows as one.
-  const std::optional<std::string> bytes = ReadRegularFile(path, SavedGameFileBytes + 1);
+  const std::optional<std::string> bytes = ReadFileStart(path, SavedGameFileBytes + 1);
   if (!bytes) return {};
   return DecodeSavedGame(*bytes);
 }
