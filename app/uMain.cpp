@@ -3,10 +3,12 @@
 
 #include "HelpViewer.h"
 #include "ResourceNames.h"
+#include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "SoundChannel.h"
 #include "StatusText.h"
 #include "WebSite.h"
+#include "WindowPlacement.h"
 #include "WindowState.h"
 
 #include <QAction>
@@ -70,6 +72,8 @@ void TfmOrbaloMain::CreateActions() {
   };
   NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
   NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  ContinueLastGame1_ =
+      action("ContinueLastGame1", QStringLiteral("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
   ShowHighScores1_ =
       action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
   ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -107,7 +111,7 @@ void TfmOrbaloMain::CreateActions() {
 void TfmOrbaloMain::CreateMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  file->addActions({NewGame1_, ShowHighScores1_});
+  file->addActions({NewGame1_, ContinueLastGame1_, ShowHighScores1_});
   file->addSeparator();
   file->addActions({SendHighScores1_, Exit1_});
 
@@ -192,6 +196,7 @@ void TfmOrbaloMain::FormCreate() {
   Shownextballs1_->setChecked(Settings_.ShowNext);
   dgNext_->setVisible(Settings_.ShowNext);
   Ballsymbols1_->setChecked(Settings_.BallSymbols);
+  ContinueLastGame1_->setEnabled(ReadSavedGame().has_value());
 }
 
 void TfmOrbaloMain::SaveFiles() {
@@ -217,6 +222,8 @@ void TfmOrbaloMain::SaveNow() {
 }
 
 void TfmOrbaloMain::EndRun() {
+  // Closing the dialogs of a game that has just ended lets the game start the next one, which nobody played.
+  if (!Ending_) KeepNoGame_ = Game_.PlayState != psNoGame && Game_.State.FreeCells == 0;
   Ending_ = true;
   if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->close();
@@ -296,7 +303,11 @@ bool TfmOrbaloMain::dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   return true;
 }
 
-void TfmOrbaloMain::NewGame1Click() { Game_.StartNewGame(); }
+void TfmOrbaloMain::NewGame1Click() {
+  RemoveSavedGame(Files_.SavedGamePath());
+  ContinueLastGame1_->setEnabled(false);
+  Game_.StartNewGame();
+}
 
 void TfmOrbaloMain::Exit1Click() { close(); }
 
@@ -304,6 +315,7 @@ void TfmOrbaloMain::BigSize1Click() {
   Settings_.BigSize = !Settings_.BigSize;
   BigSize1_->setChecked(Settings_.BigSize);
   UpdateLayout();
+  KeepOnScreen();
 }
 
 void TfmOrbaloMain::Shownextballs1Click() {
@@ -347,6 +359,11 @@ void TfmOrbaloMain::PlaceWindow() {
   StartMinimised_ = decision.StartState == TStartState::Minimized;
 }
 
+void TfmOrbaloMain::KeepOnScreen() {
+  const QPoint place = KeptWithin(frameGeometry(), screen()->availableGeometry());
+  if (place != pos()) move(place);
+}
+
 void TfmOrbaloMain::ShowPlaced() {
   if (StartMinimised_)
     showMinimized();
@@ -372,6 +389,7 @@ void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
   if (!Closed_) {
     Closed_ = true;
     SaveNow();
+    SaveGame();
   }
   event->accept();
 }

@@ -59,7 +59,8 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void ShowHighScores() override;
 
  protected:
-  // Saves the window placement, the settings and the high scores, once, however the window closes.
+  // Saves the window placement, the settings, the high scores and a game in progress, once, however the window
+  // closes.
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -74,11 +75,18 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   int PixelsPerInch() const;
   void SaveWindowState();
   void SaveFiles();
+  // The game in progress goes to the saved-game file; nothing is written without one.
+  void SaveGame();
+  // The game of the saved-game file, if it holds one; a file that holds none is named in the log and left alone.
+  std::optional<TSavedGame> ReadSavedGame() const;
+  // After the window grew: moves it up and left as far as it must to lie within the screen's free area.
+  void KeepOnScreen();
   void ShowError(const QString& message);
   void ApplyNewConfiguration();
 
   // Menu commands.
   void NewGame1Click();
+  void ContinueLastGame1Click();
   void ShowHighScores1Click();
   void SendHighScores1Click();
   void Exit1Click();
@@ -114,6 +122,8 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   bool Closed_ = false;
   // An ending no player is watching: errors go to the log, not into boxes nobody will close.
   bool Ending_ = false;
+  // The run ends during the dialogs that close a finished game: there is no game in progress to keep.
+  bool KeepNoGame_ = false;
   bool StartMinimised_ = false;
 
   QToolBar* Band_ = nullptr;
@@ -123,6 +133,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   QLabel* Status_ = nullptr;
 
   QAction* NewGame1_ = nullptr;
+  QAction* ContinueLastGame1_ = nullptr;
   QAction* ShowHighScores1_ = nullptr;
   QAction* SendHighScores1_ = nullptr;
   QAction* Exit1_ = nullptr;

@@ -46,6 +46,7 @@ void TfmOrbaloMain::Defaultsettings1Click() {
 
 void TfmOrbaloMain::ApplyNewConfiguration() {
   UpdateLayout();
+  KeepOnScreen();
   if (Game_.PlayState != psNoGame) Game_.StartNewGame();
 }
 

@@ -1,9 +1,10 @@
 // Shows the ten slots of one high-score table in a borderless, draggable window and can clear the table.
 #include "uHigh.h"
 
+#include "FontFit.h"
+
 #include <QFrame>
 #include <QHeaderView>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <qdrawutil.h>
 
@@ -131,11 +133,13 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
 
 void TfmHigh::FitTitle() {
   // The longest title, in easy mode, is wider than the dialog in many fonts: shrink it rather than clip it.
-  QFont font = Title_->font();
-  const int room = Title_->contentsRect().width() - 6;
-  while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(Title_->text()) > room)
-    font.setPixelSize(font.pixelSize() - 1);
-  Title_->setFont(font);
+  Title_->setFont(FontToFit(Title_->font(), Title_->text(), Title_->contentsRect().width() - 6, 8));
+}
+
+int TfmHigh::NameRoom() const {
+  // What the list's items leave for the text of a cell, beside the focus frame's margins.
+  const int margin = ScoreList_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ScoreList_) + 1;
+  return ScoreList_->columnWidth(colName) - 2 * margin;
 }
 
 void TfmHigh::FormCreate() {
@@ -157,7 +161,10 @@ void TfmHigh::FormCreate() {
       row->setText(colRank, EmptyRank);
     } else {
       row->setText(colRank, QString::number(rank));
-      row->setText(colName, QString::fromLatin1(entry.NameText()));
+      const QString name = QString::fromLatin1(entry.NameText());
+      row->setText(colName, name);
+      // A name of 25 wide letters is wider than its column: smaller, it shows whole.
+      row->setFont(colName, FontToFit(ScoreList_->font(), name, NameRoom()));
       row->setText(colScore, ScoreText(entry.Score));
     }
     if (rank == Table_.HighlightRank) {
@@ -165,6 +172,9 @@ void TfmHigh::FormCreate() {
       ScoreList_->scrollToItem(row);
     }
   }
+  // Without a rank to show, no row is current either: the list would make the first one current when it takes
+  // the focus, and frame it.
+  if (ScoreList_->selectedItems().isEmpty()) ScoreList_->setCurrentIndex(QModelIndex());
 }
 
 bool TfmHigh::ConfirmClear() {

@@ -34,6 +34,8 @@ class TfmHigh : public QDialog {
  private:
   void FormCreate();
   void FitTitle();
+  // The width a name's text has in its column.
+  int NameRoom() const;
   // Asks for confirmation, then zeroes the scores of the table and empties the list; the names stay.
   void Button2Click();
   // The borderless window is moved by dragging the exposed parts of its frame.

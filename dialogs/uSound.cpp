@@ -147,7 +147,9 @@ QListWidgetItem* TfmSound::SelectedWav() const {
 void TfmSound::SelectWav(QListWidgetItem* item) {
   const QSignalBlocker blocker(lbWavs_);
   lbWavs_->clearSelection();
-  lbWavs_->setCurrentItem(item);
+  // Set through the view even when there is no item: a list whose current file was never set makes its first
+  // one current, and frames it, when it takes the focus.
+  lbWavs_->setCurrentIndex(lbWavs_->model()->index(lbWavs_->row(item), 0));
   if (item != nullptr) lbWavs_->scrollToItem(item);
 }
 

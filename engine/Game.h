@@ -6,9 +6,11 @@
 #include "GameState.h"
 #include "HighScoreTable.h"
 #include "Random.h"
+#include "SavedGame.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orbalo {
@@ -33,6 +35,12 @@ class TGame {
   void StartNewGame();
   void HandleCellClick(std::int32_t row, std::int32_t col);
   void EndGame();
+
+  // The game in progress with the configuration it is played in; nothing before the first game, nor while a
+  // full board waits for its end-of-game dialogs.
+  std::optional<TSavedGame> SavedGame() const;
+  // Switches the settings to the saved game's configuration and goes on with it, waiting for a pick.
+  void ContinueGame(const TSavedGame& saved);
 
   bool IsInside(std::int32_t row, std::int32_t col) const;
 

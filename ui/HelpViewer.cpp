@@ -2,12 +2,47 @@
 #include "HelpViewer.h"
 
 #include "ResourceNames.h"
+#include "WindowPlacement.h"
 
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace orbalo {
+
+namespace {
+
+// Narrower than this the help's pages read badly; as narrow as this, it fits beside the configuration dialog on a
+// 1024-pixel screen.
+constexpr int MinimumWidth = 260;
+
+QWidget* Outermost(QWidget* window) {
+  while (window->parentWidget() != nullptr) window = window->parentWidget()->window();
+  return window;
+}
+
+// The viewer goes on belonging to owner where it stands, as large as it is, and showing if it showed.
+void HandOver(THelpViewer* viewer, QWidget* owner) {
+  if (viewer->parentWidget() == owner) return;
+  const QRect geometry = viewer->geometry();
+  const bool shown = viewer->isVisible();
+  viewer->setParent(owner, viewer->windowFlags());
+  viewer->setGeometry(geometry);
+  if (shown) viewer->show();
+}
+
+// Beside the asking window on its screen; sizes and places count the window frames, as the player sees them.
+void SetBeside(THelpViewer* viewer, const QWidget& asker) {
+  const QSize frame = viewer->frameGeometry().size();
+  const QSize decoration = frame - viewer->size();
+  const QRect place =
+      Beside(asker.frameGeometry(), frame, MinimumWidth + decoration.width(), asker.screen()->availableGeometry());
+  viewer->resize(place.size() - decoration);
+  viewer->move(place.topLeft());
+}
+
+}  // namespace
 
 THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
@@ -23,11 +58,24 @@ THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBro
 
 void THelpViewer::ShowContext(int context) { Browser_->setSource(HelpContextUrl(context)); }
 
-THelpViewer* ShowHelp(QWidget* owner, int context) {
-  auto* viewer = owner != nullptr ? owner->findChild<THelpViewer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (viewer == nullptr) viewer = new THelpViewer(owner);
+THelpViewer* ShowHelp(QWidget* asker, int context) {
+  QWidget* owner = asker != nullptr ? asker->window() : nullptr;
+  THelpViewer* viewer = owner != nullptr ? Outermost(owner)->findChild<THelpViewer*>() : nullptr;
+  const bool isNew = viewer == nullptr;
+  if (isNew)
+    viewer = new THelpViewer(owner);
+  else
+    HandOver(viewer, owner);
+  if (auto* dialog = qobject_cast<QDialog*>(owner); dialog != nullptr && dialog->parentWidget() != nullptr) {
+    QObject::connect(dialog, &QDialog::finished, viewer,
+                     [viewer, dialog] { HandOver(viewer, dialog->parentWidget()->window()); });
+  }
   viewer->ShowContext(context);
+  const bool besideOwner = owner != nullptr && (isNew || viewer->frameGeometry().intersects(owner->frameGeometry()));
+  if (besideOwner) SetBeside(viewer, *owner);
   viewer->show();
+  // Again once shown, when the window's frame is known.
+  if (besideOwner) SetBeside(viewer, *owner);
   viewer->raise();
   viewer->activateWindow();
   return viewer;

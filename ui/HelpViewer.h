@@ -28,8 +28,10 @@ class THelpViewer : public QDialog {
   QTextBrowser* Browser_;
 };
 
-// Opens the help at a context, reusing the owner's viewer when one is open. The viewer is not modal, and
-// belongs to the owner so that it stays usable while the owner is a modal dialog.
-THelpViewer* ShowHelp(QWidget* owner, int context);
+// Opens the help at a context in the program's one viewer, made when none is open. The viewer is not modal. It
+// belongs to the asking window, so that it stays usable while that window is a modal dialog, and passes on to
+// the dialog's owner when the dialog closes, so that it stays open. A new viewer, or one that lies over the
+// asking window, is set beside that window.
+THelpViewer* ShowHelp(QWidget* asker, int context);
 
 }  // namespace orbalo

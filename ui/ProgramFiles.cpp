@@ -15,7 +15,8 @@ QString QtPath(const std::filesystem::path& path) { return QString::fromStdStrin
 }  // namespace
 
 bool TProgramFiles::MakeFolders() const {
-  return MakePrivateFolders(SettingsPath.parent_path()) && MakePrivateFolders(HighScorePath.parent_path());
+  return MakePrivateFolders(SettingsPath.parent_path()) && MakePrivateFolders(HighScorePath.parent_path()) &&
+         MakePrivateFolders(StateDir);
 }
 
 TProgramFiles TProgramFiles::ForExecutable(const QString& executablePath) {

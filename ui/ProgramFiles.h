@@ -19,6 +19,9 @@ struct TProgramFiles {
   // The player's own sound folder (installed copies only), then the shipped one.
   TSoundFolders Sounds;
 
+  // The unfinished game of the last run, in StateDir.
+  std::filesystem::path SavedGamePath() const { return StateDir / "orbalo.sav"; }
+
   // Creates, readable by the player alone, the folders the saves write into that do not exist yet. True when
   // they all exist afterwards.
   bool MakeFolders() const;

@@ -18,7 +18,7 @@ class HighScoreTableTest : public testing::Test {
   void Fill(const std::vector<std::int32_t>& scores, std::int32_t mode = Normal) {
     for (std::size_t i = 0; i < scores.size(); ++i) {
       auto& entry = Table.Entry(mode, 7, 9, static_cast<std::int32_t>(i) + 1);
-      entry.SetName("P" + std::to_string(i + 1));
+      entry.SetName(std::string("P").append(std::to_string(i + 1)));
       entry.Score = scores[i];
     }
   }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -46,7 +47,7 @@ void Fill(THighScoreTable& table, std::int32_t mode, std::int32_t colors, std::i
           const QStringList& names = {}) {
   for (int i = 0; i < scores.size(); ++i) {
     THighScoreEntry& entry = table.Entry(mode, colors, grid, i + 1);
-    entry.SetName(i < names.size() ? names[i].toLatin1().toStdString() : "P" + std::to_string(i + 1));
+    entry.SetName(i < names.size() ? names[i].toLatin1().toStdString() : std::string("P").append(std::to_string(i + 1)));
     entry.Score = scores[i];
   }
 }
@@ -197,6 +198,58 @@ class TfmHighTest : public QObject {
     TfmHigh dialog(nullptr, settings, table);
     dialog.show();
     QCOMPARE(dialog.focusWidget(), Child<QTreeWidget>(dialog, "List"));
+  }
+
+  void longNamesShowWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("25 wide letters") << QString(25, QLatin1Char('W'));
+    QTest::newRow("25 capitals") << QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    QTest::newRow("25 with marks") << QStringLiteral("@@@@@MMMMM\u00c6\u00c6\u00c6\u00c6\u00c6mmmmm%%%%%");
+  }
+
+  // The list cuts a text too wide for its cell with an ellipsis; a long name gets a smaller font instead, and a
+  // short one beside it keeps the list's own.
+  void longNamesShowWhole() {
+    QFETCH(QString, name);
+    TGameSettings settings;
+    THighScoreTable table;
+    Fill(table, Normal, 7, 9, {300, 200}, {name, QStringLiteral("Ann")});
+    TfmHigh dialog(nullptr, settings, table);
+    dialog.show();
+    auto* list = Child<QTreeWidget>(dialog, "List");
+    QCOMPARE(list->topLevelItem(0)->text(1), name);
+
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int room = list->visualRect(list->model()->index(0, 1)).width() - 2 * margin;
+    const QFont font = list->topLevelItem(0)->font(1);
+    QCOMPARE(QFontMetrics(font).elidedText(name, Qt::ElideRight, room), name);
+    QVERIFY(QFontMetrics(font).horizontalAdvance(name) <= room);
+    QCOMPARE(list->topLevelItem(1)->font(1).pixelSize(), list->font().pixelSize());
+  }
+
+  void focusFrameOnlyOnASelectedRow_data() {
+    QTest::addColumn<int>("highlight");
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("opened from the menu: no row") << 0 << -1;
+    QTest::newRow("a record just made: its row") << 4 << 3;
+  }
+
+  // The list takes the focus as the dialog opens; the focus frame follows the current row, so there is one only
+  // when a row is selected.
+  void focusFrameOnlyOnASelectedRow() {
+    QFETCH(int, highlight);
+    QFETCH(int, currentRow);
+    TGameSettings settings;
+    THighScoreTable table;
+    Fill(table, Normal, 7, 9, FullScores);
+    table.HighlightRank = highlight;
+    TfmHigh dialog(nullptr, settings, table);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto* list = Child<QTreeWidget>(dialog, "List");
+    QTRY_VERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().row(), currentRow);
+    QCOMPARE(list->selectedItems().size(), currentRow < 0 ? 0 : 1);
   }
 
   void clear_data() {

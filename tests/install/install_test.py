@@ -6,8 +6,8 @@ usage: install_test.py CMAKE BUILD_DIR RUNTIME_FILES_DIR APP_ID OUTPUT_DIR
 Checks that exactly the programs, the game's data, the desktop entry, the metainfo, the icons, the manual pages
 and the copyright are installed; that desktop-file-validate and appstreamcli accept the entry and the metainfo;
 that orbalo-verify finds the installed maker.ini; that a move can be played and the program left through its
-menu; that the settings land in ~/.config/orbalo/ and the high scores in ~/.local/share/orbalo/; and that
-nothing under the prefix changed. Exits 77 (skipped) when Xvfb, xdotool, xwd or a validator is missing.
+menu; that the settings land in ~/.config/orbalo/, the high scores in ~/.local/share/orbalo/ and the game left in
+progress in ~/.local/state/orbalo/; and that nothing under the prefix changed. Exits 77 (skipped) when Xvfb, xdotool, xwd or a validator is missing.
 """
 import configparser
 import os
@@ -25,7 +25,8 @@ SKIP = 77
 TOOLS = ("Xvfb", "xdotool", "xwd", "desktop-file-validate", "appstreamcli")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # Where an installed copy keeps the player's files, below the home folder when no XDG_* variable says otherwise.
-PLAYER_FILES = {"orbalo.ini": ".config/orbalo", "orbalo.dat": ".local/share/orbalo"}
+PLAYER_FILES = {"orbalo.ini": ".config/orbalo", "orbalo.dat": ".local/share/orbalo",
+                "orbalo.sav": ".local/state/orbalo"}
 
 fail = real_window.fail
 # Misplaced files and other faults of where files go; gathered so that one run reports all of them.
@@ -198,6 +199,8 @@ def main():
         real_window.play_a_move(session, output_dir)
     finally:
         session.close()
+    # The move's game was in progress at the exit.
+    session.file("orbalo.sav")
     check_prefix_unchanged(before, snapshot(prefix))
 
     if problems:

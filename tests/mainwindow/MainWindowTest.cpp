@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTextBrowser>
@@ -109,6 +110,8 @@ class TMainWindowTest : public QObject {
   void MenuHasItsCaptionsAndShortcuts_data();
   void MenuHasItsCaptionsAndShortcuts();
   void BigSizeTogglesSizeAndKeepsTheGame();
+  void GrowingWindowStaysOnTheScreen_data();
+  void GrowingWindowStaysOnTheScreen();
   void ShowNextBallsHidesOnlyThePreview();
   void FailedSettingsWriteIsReportedAndScoresAreSaved();
   void SavedPlacementDecidesWhereTheWindowStarts_data();
@@ -116,6 +119,7 @@ class TMainWindowTest : public QObject {
   void ClosingSavesThePlacement();
   void HelpItemsOpenTheirContexts_data();
   void HelpItemsOpenTheirContexts();
+  void HelpFromADialogOpensBesideItAndOutlivesIt();
   void ConfigureBeforeTheFirstGameResizesAndStartsNothing();
   void ConfigureDuringAGameAsksAndRestarts();
   void DefaultSettingsWithoutAGameAskNothing();
@@ -280,6 +284,7 @@ void TMainWindowTest::MenuHasItsCaptionsAndShortcuts_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QKeySequence>("shortcut");
   QTest::newRow("new game") << "NewGame1" << "&New Game..." << QKeySequence(Qt::CTRL | Qt::Key_N);
+  QTest::newRow("continue last game") << "ContinueLastGame1" << "Continue &Last Game" << QKeySequence();
   QTest::newRow("show high scores") << "ShowHighScores1" << "Show &High Scores..." << QKeySequence(Qt::CTRL | Qt::Key_H);
   QTest::newRow("send high scores") << "SendHighScores1" << "&Send High Scores..." << QKeySequence();
   QTest::newRow("exit") << "Exit1" << "E&xit" << QKeySequence();
@@ -332,6 +337,59 @@ void TMainWindowTest::BigSizeTogglesSizeAndKeepsTheGame() {
   Child<QAction>(window, "BigSize1")->trigger();
   QVERIFY(!Child<QAction>(window, "BigSize1")->isChecked());
   QCOMPARE(window.size(), small);
+}
+
+void TMainWindowTest::GrowingWindowStaysOnTheScreen_data() {
+  QTest::addColumn<QString>("settings");
+  // A negative coordinate counts back from the free area's right or bottom edge to the window's.
+  QTest::addColumn<QPoint>("start");
+  QTest::addColumn<int>("grid");  // 0: Big Size toggles; else the grid size chosen in Configure game
+  QTest::addColumn<bool>("movesLeft");
+  QTest::addColumn<bool>("movesUp");
+  QTest::newRow("big size with room keeps the place") << QString() << QPoint(20, 20) << 0 << false << false;
+  QTest::newRow("big size in the corner moves up and left") << QString() << QPoint(-10, -10) << 0 << true << true;
+  QTest::newRow("larger grid at the right edge moves left only") << QString() << QPoint(-10, 20) << 14 << true
+                                                                 << false;
+  QTest::newRow("shrinking keeps the place") << QStringLiteral("[General]\nBig=1\n") << QPoint(-10, -10) << 0
+                                             << false << false;
+}
+
+void TMainWindowTest::GrowingWindowStaysOnTheScreen() {
+  QFETCH(QString, settings);
+  QFETCH(QPoint, start);
+  QFETCH(int, grid);
+  QFETCH(bool, movesLeft);
+  QFETCH(bool, movesUp);
+  TWindowFixture fixture(settings);
+  auto& window = *fixture.window;
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QRect area = window.screen()->availableGeometry();
+  const QSize before = window.frameGeometry().size();
+  const QPoint place(start.x() >= 0 ? area.left() + start.x() : area.right() + 1 - before.width() + start.x(),
+                     start.y() >= 0 ? area.top() + start.y() : area.bottom() + 1 - before.height() + start.y());
+  window.move(place);
+  QCOMPARE(window.frameGeometry().topLeft(), place);
+
+  if (grid == 0) {
+    Trigger(window, "BigSize1");
+  } else {
+    TModalScript script;
+    script.Expect<TfmConfig>([grid](TfmConfig& dialog) {
+      Child<QSlider>(dialog, "tbSize")->setValue(grid);
+      Child<QPushButton>(dialog, "btOk")->click();
+    });
+    Trigger(window, "Configuregame1");
+    QVERIFY(script.Done());
+  }
+
+  const QRect frame = window.frameGeometry();
+  QVERIFY(frame.size() != before);
+  QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+  // Only as far as needed: an edge that moved lies on the area's edge.
+  QCOMPARE(frame.left(), movesLeft ? area.right() + 1 - frame.width() : place.x());
+  QCOMPARE(frame.top(), movesUp ? area.bottom() + 1 - frame.height() : place.y());
 }
 
 void TMainWindowTest::ShowNextBallsHidesOnlyThePreview() {
@@ -467,6 +525,42 @@ void TMainWindowTest::HelpItemsOpenTheirContexts() {
   QVERIFY(viewer->isVisible());
   QCOMPARE(viewer->Browser()->source().fragment(), fragment);
   QVERIFY(!viewer->Browser()->toPlainText().isEmpty());
+}
+
+void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.ShowPlaced();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  // At the left of the screen, so that even a small screen has room beside the dialog, which centres on the window.
+  window.move(window.screen()->availableGeometry().topLeft());
+  QPointer<THelpViewer> viewer;
+  QRect asker;
+  QRect helpPlace;
+  TModalScript script;
+  script.Expect<TfmConfig>([&](TfmConfig& dialog) {
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Child<QPushButton>(dialog, "Button1")->click();
+    viewer = dialog.findChild<THelpViewer*>();
+    asker = dialog.frameGeometry();
+    if (viewer != nullptr) helpPlace = viewer->frameGeometry();
+    Child<QPushButton>(dialog, "btCancel")->click();
+  });
+  Trigger(window, "Configuregame1");
+  QVERIFY(script.Done());
+
+  QVERIFY(!viewer.isNull());
+  QVERIFY2(!helpPlace.intersects(asker), "the help covers the dialog that asked for it");
+  QVERIFY(window.screen()->availableGeometry().contains(helpPlace));
+  QVERIFY(viewer->isVisible());
+  QCOMPARE(viewer->frameGeometry(), helpPlace);
+  QCOMPARE(viewer->Browser()->source().fragment(), QStringLiteral("context-2000"));
+
+  // Asked again from the main window: the same viewer, moved off the main window when it lies over it.
+  Trigger(window, "Howtoplay1");
+  QCOMPARE(window.findChildren<THelpViewer*>().size(), 1);
+  QCOMPARE(window.findChild<THelpViewer*>(), viewer.data());
+  QVERIFY(!viewer->frameGeometry().intersects(window.frameGeometry()));
 }
 
 void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {

@@ -14,6 +14,8 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
   symbols Tools > Ball symbols puts a symbol in the middle of every ball, its own for each ball, and nothing on
           the empty cells; screenshots at both sizes; after a restart the balls still carry them, the settings
           file holds the choice, and switching them off takes them away.
+  continue  New Game and a move, Exit with the game in progress; the program is started again, File >
+          Continue Last Game brings back the same board, and Exit saves it once more.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import configparser
@@ -235,9 +237,11 @@ class Session:
         """Chooses a menu item with the keyboard: Alt and the menu's access key, then the item's."""
         self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("key", "alt+" + menu)
-        wait_for("the menu", lambda: set(self.visible_windows()) - {self.window})
+        # The menu is a window of the program's own beside the main window.
+        menus = wait_for("the menu", lambda: set(self.visible_windows()) - {self.window})
         self.xdotool("key", item)
-        wait_for("the menu to close", lambda: not set(self.visible_windows()) - {self.window})
+        # The item may open a dialog, another window of the program's own: wait for the menu alone.
+        wait_for("the menu to close", lambda: not menus & set(self.visible_windows()))
 
     def cell_pictures(self, cells):
         """The pixels of each of the cells, row by row."""
@@ -268,11 +272,7 @@ class Session:
                   lambda x, y: pixel(x0 + x, y0 + y))
 
     def exit_through_menu(self):
-        self.xdotool("windowfocus", "--sync", self.window)
-        self.xdotool("key", "alt+f")
-        # The File menu is a window of the program's own beside the main window.
-        wait_for("the File menu", lambda: set(self.visible_windows()) - {self.window})
-        self.xdotool("key", "x")
+        self.choose("f", "x")
         self.game.wait(timeout=20)
         if self.game.returncode != 0:
             fail("the program exited with %d" % self.game.returncode)
@@ -316,6 +316,35 @@ def play_a_move(session, output_dir):
     size = os.path.getsize(session.file("orbalo.dat"))
     if size != 24000:
         fail("high-score file has %d bytes" % size)
+
+
+def continue_a_game(session, output_dir):
+    session.xdotool("key", "ctrl+n")
+    cells = session.balls(4)
+    source, target = next(((r, c), (r + dr, c + dc)) for (r, c), colour in sorted(cells.items()) if colour
+                          for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
+                          if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
+    session.move(source, target)
+    # Four balls cannot make a run, so the move brings three more.
+    played = session.balls(7)
+    session.exit_through_menu()
+    saved = session.file("orbalo.sav")
+    if not os.path.exists(saved) or os.path.getsize(saved) != 1136:
+        fail("no saved game of 1136 bytes after quitting with a game in progress")
+
+    session.launch()
+    session.balls(0)
+    session.choose("f", "l")
+    continued = session.balls(7)
+    if continued != played:
+        fail("the continued board differs:\n%s\n%s" % (sorted(played.items()), sorted(continued.items())))
+    if os.path.exists(saved):
+        fail("the saved game is still there after it was continued")
+    session.save_screenshot(os.path.join(output_dir, "continued.png"), session.left, session.top,
+                            session.width, session.height)
+    session.exit_through_menu()
+    if not os.path.exists(saved):
+        fail("the continued game was not saved again at exit")
 
 
 def windows_of_five():
@@ -401,10 +430,7 @@ def end_by_signal(number):
                               for dr, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))
                               if (r + dr, c + dc) in cells and not cells[(r + dr, c + dc)])
         session.move(source, target)
-        session.xdotool("windowfocus", "--sync", session.window)
-        session.xdotool("key", "alt+t")
-        wait_for("the Tools menu", lambda: set(session.visible_windows()) - {session.window})
-        session.xdotool("key", "c")
+        session.choose("t", "c")
         session.shown("^Configure Orbalo$")
         session.game.send_signal(number)
         try:
@@ -545,6 +571,7 @@ def switch_symbols(session, output_dir):
 
 SCENARIOS = {
     "move": (play_a_move, None),
+    "continue": (continue_a_game, None),
     "record": (play_to_a_record, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
     "signal-TERM": (end_by_signal(signal.SIGTERM), None),
     "signal-HUP": (end_by_signal(signal.SIGHUP), None),

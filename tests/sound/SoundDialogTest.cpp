@@ -194,6 +194,22 @@ class TfmSoundTest : public QObject {
     QCOMPARE(SelectedText(Child<QListWidget>(*reopened, "lbWavs")), QString());
   }
 
+  // "Clear sound" turns itself off and the focus moves on, into the file list when it is next: no file may be
+  // current there, or the list frames it as if it were chosen.
+  void clearSoundLeavesNoFileFramed() {
+    const auto dialog = Open();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    auto* files = Child<QListWidget>(*dialog, "lbWavs");
+    ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Line completed"));
+    QTest::mouseClick(Child<QPushButton>(*dialog, "btReset"), Qt::LeftButton);
+    files->setFocus(Qt::TabFocusReason);
+
+    QTRY_VERIFY(files->hasFocus());
+    QVERIFY(!files->currentIndex().isValid());
+    QVERIFY(files->selectedItems().isEmpty());
+    QCOMPARE(Settings_.SoundFile(scLine), std::string());
+  }
+
   void strayClicks_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<bool>("onEmptyPart");

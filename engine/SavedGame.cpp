@@ -1,0 +1,37 @@
+// The ranges a saved game must keep to be continued.
+#include "SavedGame.h"
+
+#include <algorithm>
+
+namespace orbalo {
+
+namespace {
+
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return value >= low && value <= high; }
+
+}  // namespace
+
+std::string_view SavedGameProblem(const TSavedGame& game) {
+  if (!InRange(game.GridSize, MinGridSize, MaxGridSize)) return "grid size out of range";
+  if (!InRange(game.ColorCount, MinColorCount, MaxColorCount)) return "colour count out of range";
+  TColorOrder sorted = game.ColorOrder;
+  std::sort(sorted.begin(), sorted.end());
+  if (sorted != IdentityColorOrder()) return "colour order is not a permutation";
+  std::int32_t empty = 0;
+  for (std::int32_t row = 0; row < BoardCapacity; ++row) {
+    for (std::int32_t col = 0; col < BoardCapacity; ++col) {
+      const std::int32_t colour = game.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+      const bool inside = row < game.GridSize && col < game.GridSize;
+      if (!InRange(colour, 0, inside ? game.ColorCount : 0)) return "cell colour out of range";
+      if (inside && colour == 0) ++empty;
+    }
+  }
+  if (game.FreeCells != empty) return "free-cell count does not match the board";
+  if (game.FreeCells == 0) return "board is full";
+  for (const std::int32_t colour : game.NextColors)
+    if (!InRange(colour, 1, game.ColorCount)) return "next colour out of range";
+  if (game.Score < 0) return "negative score";
+  return {};
+}
+
+}  // namespace orbalo
