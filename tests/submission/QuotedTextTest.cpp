@@ -47,9 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  "\"\\u2066a\\u200Bb\\u2069\\uFEFF\""},
                       TQuoteCase{"NoBreakSpaceSoftHyphenAndTag", "a\xC2\xA0" "b\xC2\xAD" "c\xF3\xA0\x81\x81",
                                  "\"a\\xA0b\\xADc\\U000E0041\""},
-                      TQuoteCase{"CutAtTheLimit", std::string(45, 'x'), "\"" + std::string(40, 'x') + "\"..."},
+                      TQuoteCase{"CutAtTheLimit", std::string(45, 'x'), std::string("\"").append(40, 'x').append("\"...")},
                       TQuoteCase{"CutCountsCharactersNotBytes", std::string(30, 'x') + Repeated("\xC3\xA9", 20),
-                                 "\"" + std::string(30, 'x') + Repeated("\xC3\xA9", 10) + "\"..."}),
+                                 std::string("\"").append(30, 'x').append(Repeated("\xC3\xA9", 10)).append("\"...")}),
     [](const ::testing::TestParamInfo<TQuoteCase>& param) { return std::string(param.param.Name); });
 
 class QuotedName : public ::testing::TestWithParam<TQuoteCase> {};
@@ -72,7 +72,7 @@ TEST(QuotedMailText, EscapesEveryDirectionAndZeroWidthCharacter) {
   for (const auto& [first, last] : {std::pair<std::uint32_t, std::uint32_t>{0x202A, 0x202E}, {0x2066, 0x2069},
                                     {0x200B, 0x200F}}) {
     for (std::uint32_t c = first; c <= last; ++c) {
-      const std::string quoted = QuotedText("a" + EncodeUtf8(c) + "b", 40);
+      const std::string quoted = QuotedText(std::string("a").append(EncodeUtf8(c)).append("b"), 40);
       EXPECT_EQ(quoted.substr(0, 4), "\"a\\u") << std::hex << c;
       EXPECT_TRUE(PrintedEscaped(c)) << std::hex << c;
     }

@@ -71,8 +71,9 @@ TEST(ScoreLineRoundTrip, MailProgramChangesAreTolerated) {
   std::string lowerCaseCode = line;
   std::transform(lowerCaseCode.end() - 16, lowerCaseCode.end(), lowerCaseCode.end() - 16,
                  [](char c) { return c >= 'A' && c <= 'F' ? static_cast<char>(c - 'A' + 'a') : c; });
-  for (const std::string& variant : {line + "\r\n", line + "\n", line + "  \t", "> " + line, ">> " + line,
-                                     "> > " + line, ">" + line.substr(1), line.substr(2), lowerCaseCode}) {
+  for (const std::string& variant : {line + "\r\n", line + "\n", line + "  \t", std::string("> ").append(line),
+                                     std::string(">> ").append(line), std::string("> > ").append(line),
+                                     std::string(">").append(line, 1), line.substr(2), lowerCaseCode}) {
     const auto parsed = ParseScoreLine(variant);
     ASSERT_TRUE(parsed) << variant;
     EXPECT_EQ(parsed->Name, " Al") << variant;
