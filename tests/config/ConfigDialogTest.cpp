@@ -1,5 +1,6 @@
 // The configuration dialog on its own: the controls as opened, the labels of the track bars, the colour strip
 // under the mouse, the help button and the keys that close it.
+#include "BallCells.h"
 #include "BallPictures.h"
 #include "Controls.h"
 #include "DrawGrid.h"
@@ -9,7 +10,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -41,7 +41,6 @@ QList<int> Reversed() {
   return order;
 }
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 QPoint PointAt(const TDrawGrid& grid, int where) {
   switch (where) {
@@ -64,18 +63,14 @@ class TConfigDialogTest : public QObject {
  private:
   TBallPictures Data_{QApplication::palette().color(QPalette::Base)};
 
-  // A strip cell as it should look: the window colour, then the ball as the picture list draws it.
-  QImage ExpectedCell(int picture, bool pale) const {
-    QImage image(SmallBallSize, SmallBallSize, QImage::Format_RGB32);
-    image.fill(QApplication::palette().color(QPalette::Base));
-    QPainter painter(&image);
-    Data_.DrawBall(painter, 0, 0, picture, false, pale);
-    return image;
+  // A strip cell as it should look: the window colour, then the ball.
+  static QImage ExpectedCell(int picture, bool pale) {
+    return orbalo::ExpectedCell(picture, false, pale, false, QApplication::palette().color(QPalette::Base));
   }
 
   // The cells drawn pale; a cell drawn neither as its ball nor as its pale ball is listed as -1.
   QList<int> PaleCells(TfmConfig& form, const TColorOrder& order) const {
-    const QImage strip = Grab(Child<TDrawGrid>(form, "dgSort"));
+    const QImage strip = GrabWidget(Child<TDrawGrid>(form, "dgSort"));
     QList<int> pale;
     for (int col = 0; col < PictureCount; ++col) {
       const QImage cell = strip.copy(Child<TDrawGrid>(form, "dgSort")->CellRect(col, 0));

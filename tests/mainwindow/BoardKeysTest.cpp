@@ -1,6 +1,8 @@
 // Playing with the keyboard: the board's focus, the cursor that arrows steer and its frame, Space and Enter acting
 // as a press on the cursor's cell, and the cursor's place when a game starts.
+#include "BallCells.h"
 #include "Controls.h"
+#include "MainWindowStart.h"
 #include "ModalScript.h"
 #include "PictureMatch.h"
 #include "ProgramFiles.h"
@@ -13,7 +15,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,21 +30,14 @@ using TCell = std::pair<int, int>;  // (row, column)
 
 TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGame"); }
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
 // A main window on screen and active, so that keys reach it the way a player's do: through the window to the
 // control that has the focus, past the menu's shortcuts.
 struct TKeysFixture {
-  explicit TKeysFixture(const QString& settingsText = {}) {
-    files = TProgramFiles::InFolder(folder.path());
-    if (!settingsText.isEmpty()) {
-      QFile file(QString::fromStdString(files.SettingsPath.string()));
-      file.open(QIODevice::WriteOnly);
-      file.write(settingsText.toLatin1());
-    }
+  explicit TKeysFixture(const QString& settingsText = {}) : files(TProgramFiles::InFolder(folder.path())) {
+    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
     auto recording = std::make_unique<TRecordingChannel>();
     channel = recording.get();
-    window = std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214), std::move(recording));
+    window = StartMainWindow(files, std::move(recording));
     window->show();
   }
 
@@ -74,17 +68,7 @@ struct TKeysFixture {
 
   TCell CursorCell() const { return {window->Cursor().Row(), window->Cursor().Col()}; }
 
-  QImage CellImage(TCell cell) const { return Grab(Board(*window)).copy(Board(*window)->CellRect(cell.second, cell.first)); }
-
-  // White, then the ball of the picture when there is one.
-  QImage PlainCell(int picture, bool big) const {
-    const int size = big ? BigBallSize : SmallBallSize;
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TBallPictures(window->palette().color(QPalette::Base)).DrawBall(painter, 0, 0, picture, big, false);
-    return image;
-  }
+  QImage CellImage(TCell cell) const { return GrabWidget(Board(*window)).copy(Board(*window)->CellRect(cell.second, cell.first)); }
 
   QTemporaryDir folder;
   TProgramFiles files;
@@ -336,7 +320,7 @@ void TBoardKeysTest::cursorFrameIsDrawnInsideItsCell() {
   Trigger(window, "NewGame1");
   LayOutKnownBoard(window.Game());
   const TCell target = onBall ? BallA : TCell{2, 1};
-  const QImage plain = fixture.PlainCell(onBall ? window.Settings().ColorOrder[0] : -1, big);
+  const QImage plain = ExpectedCell(onBall ? window.Settings().ColorOrder[0] : -1, big, false);
   QVERIFY2(PicturesMatch(fixture.CellImage(target), plain), "the hidden cursor shows");
 
   fixture.Press(Qt::Key_Down);
@@ -355,8 +339,8 @@ void TBoardKeysTest::cursorFrameIsDrawnInsideItsCell() {
   const QString difference = PictureDifference(fixture.CellImage(target), framed);
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
   // The cells the cursor passed over keep no frame.
-  QVERIFY(PicturesMatch(fixture.CellImage({2, 0}), fixture.PlainCell(-1, big)));
-  QVERIFY(PicturesMatch(fixture.CellImage({0, 0}), fixture.PlainCell(-1, big)));
+  QVERIFY(PicturesMatch(fixture.CellImage({2, 0}), ExpectedCell(-1, big, false)));
+  QVERIFY(PicturesMatch(fixture.CellImage({0, 0}), ExpectedCell(-1, big, false)));
 }
 
 QTEST_MAIN(TBoardKeysTest)

@@ -1,7 +1,8 @@
 // Quitting with a game in progress and going on with it at the next start: the file the end writes, the menu
 // item that offers it, the switch to the game's configuration, and what is never kept.
-#include "BallPictures.h"
+#include "BallCells.h"
 #include "Controls.h"
+#include "MainWindowStart.h"
 #include "ModalScript.h"
 #include "PictureMatch.h"
 #include "ProgramFiles.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -37,13 +37,8 @@ QString ScoreShown(const QWidget& window) { return Child<TLedDisplay>(window, "l
 // Runs of the program one after another, all with their files in one temporary folder.
 struct TRuns {
   std::unique_ptr<TfmOrbaloMain> Start(const QString& settingsText = {}) const {
-    if (!settingsText.isEmpty()) {
-      QFile settings(QString::fromStdString(files.SettingsPath.string()));
-      settings.open(QIODevice::WriteOnly);
-      settings.write(settingsText.toLatin1());
-    }
-    return std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214),
-                                           std::make_unique<TRecordingChannel>());
+    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
+    return StartMainWindow(files);
   }
 
   QString SavedPath() const { return QString::fromStdString(files.SavedGamePath().string()); }
@@ -81,19 +76,7 @@ TSavedGame TwelveGridGame() {
   return game;
 }
 
-// A cell painted as expected: white, then the ball as the picture list draws it.
-QImage ExpectedCell(const QWidget& window, int picture, bool big) {
-  const int size = big ? BigBallSize : SmallBallSize;
-  QImage image(size, size, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QPainter painter(&image);
-  TBallPictures(window.palette().color(QPalette::Base)).DrawBall(painter, 0, 0, picture, big, false);
-  return image;
-}
-
-QImage CellImage(TDrawGrid* grid, int col, int row) {
-  return grid->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(grid->CellRect(col, row));
-}
+QImage CellImage(TDrawGrid* grid, int col, int row) { return GrabWidget(grid).copy(grid->CellRect(col, row)); }
 
 }  // namespace
 
@@ -189,9 +172,9 @@ void TContinueGameTest::ContinueSwitchesToTheGamesConfigurationWithoutAsking() {
   QCOMPARE(StatusText(*window), QStringLiteral("9 colors - 12 x 12 (Easy mode) (3%)"));
   QCOMPARE(ScoreShown(*window), QStringLiteral("1234"));
   // Colour 9 is drawn with picture 15 - 8 = 7, on the board big and in the preview small.
-  QString difference = PictureDifference(CellImage(Board(*window), 0, 0), ExpectedCell(*window, 7, true));
+  QString difference = PictureDifference(CellImage(Board(*window), 0, 0), ExpectedCell(7, true, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
-  difference = PictureDifference(CellImage(Child<TDrawGrid>(*window, "dgNext"), 1, 0), ExpectedCell(*window, 7, false));
+  difference = PictureDifference(CellImage(Child<TDrawGrid>(*window, "dgNext"), 1, 0), ExpectedCell(7, false, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

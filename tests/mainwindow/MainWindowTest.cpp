@@ -1,10 +1,12 @@
 // The main window: its size for every board, the status line, the score display, drawing, board presses,
 // the menu, and the saved window state.
+#include "BallCells.h"
 #include "Controls.h"
 #include "EndingSignals.h"
 #include "HighScoreFile.h"
 #include "HelpViewer.h"
 #include "IniFile.h"
+#include "MainWindowStart.h"
 #include "ModalScript.h"
 #include "PictureMatch.h"
 #include "ProgramFiles.h"
@@ -21,7 +23,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
@@ -47,32 +48,13 @@ QString StatusText(const QWidget& window) { return Child<QLabel>(window, "Status
 
 // A main window whose files live in a temporary folder and whose generator is seeded.
 struct TWindowFixture {
-  explicit TWindowFixture(const QString& settingsText = {}) {
-    files = TProgramFiles::InFolder(folder.path());
-    if (!settingsText.isEmpty()) {
-      QFile file(QString::fromStdString(files.SettingsPath.string()));
-      file.open(QIODevice::WriteOnly);
-      file.write(settingsText.toLatin1());
-    }
-    window = std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214),
-                                             std::make_unique<TRecordingChannel>());
+  explicit TWindowFixture(const QString& settingsText = {}) : files(TProgramFiles::InFolder(folder.path())) {
+    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
+    window = StartMainWindow(files);
   }
-
-  QImage Grab(QWidget* widget) const { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
   // A board cell as painted.
-  QImage CellImage(int row, int col) const { return Grab(Board(*window)).copy(Board(*window)->CellRect(col, row)); }
-
-  // A cell painted as expected: white, then the ball as the picture list draws it.
-  QImage ExpectedCell(int picture, bool big, bool selected) const {
-    const int size = big ? BigBallSize : SmallBallSize;
-    QImage image(size, size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    TBallPictures pictures(window->palette().color(QPalette::Base));
-    pictures.DrawBall(painter, 0, 0, picture, big, selected);
-    return image;
-  }
+  QImage CellImage(int row, int col) const { return GrabWidget(Board(*window)).copy(Board(*window)->CellRect(col, row)); }
 
   std::pair<int, int> FirstBall() const {
     const auto& board = window->Game().State.Board;
@@ -189,7 +171,7 @@ void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
   const auto isBlank = [&](TDrawGrid* grid) {
-    const QImage image = fixture.Grab(grid);
+    const QImage image = GrabWidget(grid);
     for (int row = 0; row < grid->RowCount(); ++row)
       for (int col = 0; col < grid->ColCount(); ++col) {
         const QImage cell = image.copy(grid->CellRect(col, row));
@@ -223,12 +205,12 @@ void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
       if (colour == 0) continue;
       const bool picked = r == row && c == col;
       const int picture = window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)];
-      const QString difference = PictureDifference(fixture.CellImage(r, c), fixture.ExpectedCell(picture, false, picked));
+      const QString difference = PictureDifference(fixture.CellImage(r, c), ExpectedCell(picture, false, picked));
       QVERIFY2(difference.isEmpty(), qPrintable(difference));
       pale += picked ? 1 : 0;
     }
   QCOMPARE(pale, 1);
-  QVERIFY(!PicturesMatch(fixture.ExpectedCell(0, false, true), fixture.ExpectedCell(0, false, false)));
+  QVERIFY(!PicturesMatch(ExpectedCell(0, false, true), ExpectedCell(0, false, false)));
 }
 
 void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
@@ -239,14 +221,14 @@ void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
   const int colour = window.Game().State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   QString difference = PictureDifference(
       fixture.CellImage(row, col),
-      fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
+      ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
-  const QImage preview = fixture.Grab(Preview(window));
+  const QImage preview = GrabWidget(Preview(window));
   for (int i = 0; i < 3; ++i) {
     const int next = window.Game().State.NextColors[static_cast<std::size_t>(i)];
     difference = PictureDifference(
         preview.copy(Preview(window)->CellRect(i, 0)),
-        fixture.ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
+        ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(next - 1)], false, false));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
   }
 }

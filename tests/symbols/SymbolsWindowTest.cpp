@@ -1,8 +1,10 @@
 // Ball symbols in the main window: the Tools item, every ball of board and preview drawn with its symbol while it
 // is on, the choice kept across a restart and left alone by the default settings, and the configuration strip.
+#include "BallCells.h"
 #include "Controls.h"
 #include "DrawGrid.h"
 #include "IniFile.h"
+#include "MainWindowStart.h"
 #include "ModalScript.h"
 #include "PictureMatch.h"
 #include "ProgramFiles.h"
@@ -12,7 +14,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,32 +27,13 @@ namespace {
 TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGame"); }
 TDrawGrid* Preview(const QWidget& window) { return Child<TDrawGrid>(window, "dgNext"); }
 
-QImage Grab(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-
-// A ball on a cell of the given background, drawn by a fresh picture list with or without symbols.
-QImage ExpectedCell(int picture, bool big, bool pale, bool symbols, QColor background = Qt::white) {
-  const int size = big ? BigBallSize : SmallBallSize;
-  QImage image(size, size, QImage::Format_RGB32);
-  image.fill(background);
-  QPainter painter(&image);
-  TBallPictures pictures(QApplication::palette().color(QPalette::Base));
-  pictures.SetSymbols(symbols);
-  pictures.DrawBall(painter, 0, 0, picture, big, pale);
-  return image;
-}
-
 // Main windows of one player: each new one reads the files the last one wrote.
 struct TPlayer {
   TPlayer() : files(TProgramFiles::InFolder(folder.path())) {}
 
   TfmOrbaloMain& Start(const QString& settingsText = {}) {
-    if (!settingsText.isEmpty()) {
-      QFile file(QString::fromStdString(files.SettingsPath.string()));
-      file.open(QIODevice::WriteOnly);
-      file.write(settingsText.toLatin1());
-    }
-    window = std::make_unique<TfmOrbaloMain>(files, std::make_unique<TClockRandom>(20261214),
-                                             std::make_unique<TRecordingChannel>());
+    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
+    window = StartMainWindow(files);
     return *window;
   }
 
@@ -62,7 +44,7 @@ struct TPlayer {
     const TGame& game = window->Game();
     const TGameSettings& settings = window->Settings();
     const auto picture = [&settings](int colour) { return settings.ColorOrder[static_cast<std::size_t>(colour - 1)]; };
-    const QImage board = Grab(Board(*window));
+    const QImage board = GrabWidget(Board(*window));
     int balls = 0;
     for (int row = 0; row < settings.GridSize; ++row)
       for (int col = 0; col < settings.GridSize; ++col) {
@@ -74,7 +56,7 @@ struct TPlayer {
                                                      ExpectedCell(picture(colour), settings.BigSize, pale, symbols));
         if (!difference.isEmpty()) return QStringLiteral("cell (%1, %2): %3").arg(row).arg(col).arg(difference);
       }
-    const QImage preview = Grab(Preview(*window));
+    const QImage preview = GrabWidget(Preview(*window));
     for (int i = 0; i < NextBallCount; ++i) {
       const QString difference = PictureDifference(
           preview.copy(Preview(*window)->CellRect(i, 0)),
@@ -201,7 +183,7 @@ void TSymbolsWindowTest::configurationStripShowsTheSymbols() {
   TModalScript script;
   script.Expect<TfmConfig>([&differences](TfmConfig& dialog) {
     auto* strip = Child<TDrawGrid>(dialog, "dgSort");
-    const QImage image = Grab(strip);
+    const QImage image = GrabWidget(strip);
     const QColor base = dialog.palette().color(QPalette::Base);
     // The last cell is never drawn pale; the strip opens with the colour order of the settings, 0..15.
     for (int col = 0; col < PictureCount; ++col) {
