@@ -89,6 +89,7 @@ class TContinueGameTest : public QObject {
   void MenuItemOffersOnlyAGameToContinue_data();
   void MenuItemOffersOnlyAGameToContinue();
   void NewGameThrowsTheSavedGameAway();
+  void GameThatEndsIsNotSaved_data();
   void GameThatEndsIsNotSaved();
 };
 
@@ -239,9 +240,18 @@ void TContinueGameTest::NewGameThrowsTheSavedGameAway() {
   QCOMPARE(read.Game->Board, window->Game().State.Board);
 }
 
+void TContinueGameTest::GameThatEndsIsNotSaved_data() {
+  QTest::addColumn<bool>("bySignal");
+  QTest::newRow("close box") << false;
+  // The signal's ending closes the dialogs, after which the game starts the next one: nobody played that one.
+  QTest::newRow("ending signal") << true;
+}
+
 void TContinueGameTest::GameThatEndsIsNotSaved() {
+  QFETCH(bool, bySignal);
   TRuns runs;
   auto window = runs.Start(QStringLiteral("[General]\nMode=1\n[Sounds]\nUse=0\n"));
+  window->show();
   Trigger(*window, "NewGame1");
   // A board without runs and two cells free: the move and its drops fill it, and the game ends with a record.
   TGameState& state = window->Game().State;
@@ -255,16 +265,23 @@ void TContinueGameTest::GameThatEndsIsNotSaved() {
 
   // The end of the program may come while the record's dialogs are open, the full board behind them.
   TModalScript script;
-  script.Expect<TfmNewRecord>([&window](TfmNewRecord& dialog) {
-    window->close();
+  script.Expect<TfmNewRecord>([&window, bySignal](TfmNewRecord& dialog) {
     Child<QLineEdit>(dialog, "edName")->setText(QStringLiteral("Ann"));
+    if (bySignal) {
+      window->EndRun();
+      return;
+    }
+    window->close();
     Child<QPushButton>(dialog, "Button1")->click();
   });
-  script.Expect<TfmHigh>([](TfmHigh& dialog) { Child<QPushButton>(dialog, "Button1")->click(); });
+  script.Expect<TfmHigh>([bySignal](TfmHigh& dialog) {
+    if (!bySignal) Child<QPushButton>(dialog, "Button1")->click();
+  });
   window->Game().HandleCellClick(0, 0);
   window->Game().HandleCellClick(8, 8);
 
   QVERIFY(script.Done());
+  QTRY_VERIFY(!window->isVisible());
   QCOMPARE(window->HighScores().Entry(1, 7, 9, 1).Score, 100);
   QVERIFY(!QFile::exists(runs.SavedPath()));
 }
