@@ -46,4 +46,11 @@ constexpr void StoreLittleEndian(TByte* out, std::uint32_t value, std::size_t co
   for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<TByte>((value >> (8 * i)) & 0xFFU);
 }
 
+// Appends the count lowest bytes of value to bytes (a string or a vector of chars), lowest first (count 1..4).
+template <class TBytes>
+void AppendLittleEndian(TBytes& bytes, std::uint32_t value, std::size_t count = 4) {
+  bytes.resize(bytes.size() + count);
+  StoreLittleEndian(bytes.data() + bytes.size() - count, value, count);
+}
+
 }  // namespace orbalo

@@ -35,9 +35,7 @@ std::string EncodeHighScores(const THighScoreTable& table) {
   for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
     const THighScoreEntry& entry = table.Slot(p);
     for (const std::uint8_t byte : entry.Name) file += static_cast<char>(byte);
-    char score[4];
-    StoreLittleEndian(score, static_cast<std::uint32_t>(entry.Score));
-    file.append(score, sizeof score);
+    AppendLittleEndian(file, static_cast<std::uint32_t>(entry.Score));
   }
   return file;
 }

@@ -14,11 +14,7 @@ namespace {
 constexpr std::size_t VersionOffset = SavedGameMagic.size();
 constexpr std::size_t CheckOffset = SavedGameFileBytes - 4;
 
-void Append(std::string& out, std::int32_t value) {
-  char bytes[4];
-  StoreLittleEndian(bytes, static_cast<std::uint32_t>(value));
-  out.append(bytes, sizeof bytes);
-}
+void Append(std::string& out, std::int32_t value) { AppendLittleEndian(out, static_cast<std::uint32_t>(value)); }
 
 std::uint32_t WordAt(std::string_view bytes, std::size_t offset) {
   return LoadLittleEndian32(reinterpret_cast<const std::uint8_t*>(bytes.data() + offset));

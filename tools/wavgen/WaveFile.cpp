@@ -15,11 +15,6 @@ namespace {
 
 void PutText(std::vector<char>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
 
-void PutLittleEndian(std::vector<char>& out, std::uint32_t value, std::size_t bytes) {
-  out.resize(out.size() + bytes);
-  StoreLittleEndian(out.data() + out.size() - bytes, value, bytes);
-}
-
 }  // namespace
 
 bool WriteWaveFile(const std::filesystem::path& path, const std::vector<double>& samples, int sampleRate) {
@@ -32,21 +27,21 @@ bool WriteWaveFile(const std::filesystem::path& path, const std::vector<double>&
   std::vector<char> out;
   out.reserve(44 + dataBytes);
   PutText(out, "RIFF");
-  PutLittleEndian(out, 36 + dataBytes, 4);
+  AppendLittleEndian(out, 36 + dataBytes, 4);
   PutText(out, "WAVE");
   PutText(out, "fmt ");
-  PutLittleEndian(out, 16, 4);
-  PutLittleEndian(out, 1, 2);  // PCM
-  PutLittleEndian(out, Channels, 2);
-  PutLittleEndian(out, rate, 4);
-  PutLittleEndian(out, rate * BlockAlign, 4);
-  PutLittleEndian(out, BlockAlign, 2);
-  PutLittleEndian(out, BitsPerSample, 2);
+  AppendLittleEndian(out, 16, 4);
+  AppendLittleEndian(out, 1, 2);  // PCM
+  AppendLittleEndian(out, Channels, 2);
+  AppendLittleEndian(out, rate, 4);
+  AppendLittleEndian(out, rate * BlockAlign, 4);
+  AppendLittleEndian(out, BlockAlign, 2);
+  AppendLittleEndian(out, BitsPerSample, 2);
   PutText(out, "data");
-  PutLittleEndian(out, dataBytes, 4);
+  AppendLittleEndian(out, dataBytes, 4);
   for (const double sample : samples) {
     const auto value = static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0, 1.0) * 32767.0));
-    PutLittleEndian(out, static_cast<std::uint16_t>(value), 2);
+    AppendLittleEndian(out, static_cast<std::uint16_t>(value), 2);
   }
 
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
