@@ -223,7 +223,7 @@ void TfmOrbaloMain::SaveNow() {
 
 void TfmOrbaloMain::EndRun() {
   // Closing the dialogs of a game that has just ended lets the game start the next one, which nobody played.
-  if (!Ending_) KeepNoGame_ = Game_.PlayState != psNoGame && Game_.State.FreeCells == 0;
+  if (!Ending_) KeepNoGame_ = !Game_.SavedGame().has_value();
   Ending_ = true;
   if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->close();

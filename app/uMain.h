@@ -122,7 +122,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   bool Closed_ = false;
   // An ending no player is watching: errors go to the log, not into boxes nobody will close.
   bool Ending_ = false;
-  // The run ends during the dialogs that close a finished game: there is no game in progress to keep.
+  // The run began to end with no game to keep, such as during the dialogs that close a finished game.
   bool KeepNoGame_ = false;
   bool StartMinimised_ = false;
 
