@@ -31,9 +31,9 @@ constexpr qreal SymbolReach = 0.58;
 const QColor DarkSymbol{0, 0, 0};
 const QColor LightSymbol{0xFE, 0xFE, 0xFE};
 
-QPainterPath Polygon(std::initializer_list<QPointF> points) {
+QPainterPath Polygon(const QPolygonF& points) {
   QPainterPath path;
-  path.addPolygon(QPolygonF(QList<QPointF>(points)));
+  path.addPolygon(points);
   path.closeSubpath();
   return path;
 }
@@ -59,10 +59,7 @@ QPainterPath Star() {
     const qreal angle = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
     points << QPointF(radius * std::cos(angle), radius * std::sin(angle));
   }
-  QPainterPath path;
-  path.addPolygon(points);
-  path.closeSubpath();
-  return path;
+  return Polygon(points);
 }
 
 QPainterPath Chevron() {
