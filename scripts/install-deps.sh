@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps python3
-          desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils)
+          desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
+          build-essential debhelper lintian devscripts blhc autopkgtest xauth)
 
 missing=()
 for package in "${packages[@]}"; do

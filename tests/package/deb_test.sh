@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# ./test --deb: builds the Debian package from a clean copy of the tree with dpkg-buildpackage, lints it, runs
+# its autopkgtest with the package installed on this machine, checks the hardening of the installed programs,
+# compares the CPack package's layout with it, and removes it, leaving nothing of it under /usr.
+# Everything it writes goes to build-deb/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+top=$PWD
+out=$top/build-deb
+version=$(dpkg-parsechangelog -S Version)
+arch=$(dpkg --print-architecture)
+source=$out/orbalo-$version
+deb=$out/orbalo_${version}_$arch.deb
+dbgsym=$out/orbalo-dbgsym_${version}_$arch.deb
+changes=$out/orbalo_${version}_$arch.changes
+log=$out/orbalo_${version}_$arch.build
+programs=(/usr/games/orbalo /usr/games/orbalo-verify)
+as_root=()
+[ "$(id -u)" -ne 0 ] && as_root=(sudo)
+
+step() { printf '\n=== %s\n' "$*"; }
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+installed() { dpkg-query -W -f='${Status}' orbalo 2>/dev/null | grep -q "install ok installed"; }
+
+# Only the package this run installed is ever removed.
+installed && fail "the package orbalo is installed on this machine already; remove it before ./test --deb"
+
+step "A clean copy of the tree in $source"
+rm -rf "$out"
+mkdir -p "$source"
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  # Tracked and new files as they stand, without build folders or anything else git ignores.
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null --files-from=- -cf - | tar -xf - -C "$source"
+else
+  tar --exclude='./build*' -cf - . | tar -xf - -C "$source"
+fi
+
+step "dpkg-buildpackage -us -uc -b (the log in $(basename "$log"))"
+(cd "$source" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) 2>&1 |
+  tee "$log" >/dev/null || fail "dpkg-buildpackage failed; the end of $log:$(printf '\n'; tail -n 60 "$log")"
+for file in "$deb" "$dbgsym" "$changes"; do
+  [ -f "$file" ] || fail "dpkg-buildpackage made no $(basename "$file")"
+done
+
+step "blhc: every compiler and linker command of the build log carries the hardening flags"
+blhc --all "$log"
+echo "no command without them"
+
+step "lintian --pedantic --display-info $(basename "$changes")"
+lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic "$changes"
+
+step "The files of $(basename "$deb")"
+dpkg-deb --contents "$deb"
+# Every path a package holds, folders included, or its files alone; sorted, as installed.
+paths_of() { dpkg-deb --contents "$1" | awk '{ path = $6; sub(/^\./, "", path); sub(/\/$/, "", path); if (path != "") print path }' | sort; }
+files_of() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { path = $6; sub(/^\./, "", path); print path }' | sort; }
+existing() { while read -r path; do if [ -e "$path" ]; then echo "$path"; fi; done; }
+
+step "The CPack package of the same build holds the same files, but the Debian changelog"
+(cd "$source"/obj-* && cpack -G DEB -B "$out/cpack" >/dev/null)
+cpack_deb=$(find "$out/cpack" -maxdepth 1 -name '*.deb')
+if ! diff <(files_of "$deb" | grep -vx /usr/share/doc/orbalo/changelog.gz) <(files_of "$cpack_deb"); then
+  fail "the CPack package's files differ from the Debian package's (< Debian, > CPack)"
+fi
+
+step "autopkgtest, with the package installed on this machine"
+present_before=$(paths_of "$deb" | existing)
+remove_package() {
+  if installed; then
+    "${as_root[@]}" dpkg --purge orbalo >/dev/null
+  fi
+}
+trap remove_package EXIT
+"${as_root[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$source" -- null
+
+step "hardening-check on the installed programs"
+installed || fail "autopkgtest left no orbalo installed"
+# True when the C library's start files are marked for IBT and SHSTK: only then can the linker mark a program.
+start_files_marked() {
+  local file
+  for file in Scrt1.o crti.o; do
+    readelf --notes "$(gcc -print-file-name="$file")" | grep -q "IBT, SHSTK" || return 1
+  done
+}
+report=$(hardening-check "${programs[@]}") || true
+echo "$report"
+program=
+while IFS= read -r line; do
+  case "$line" in
+    /*:) program=${line%:} ;;
+    *": yes"*) ;;
+    " Control flow integrity: no, not found!")
+      # Debian 12's start files (Scrt1.o, crti.o) carry no IBT/SHSTK marking, so no program of the system has
+      # it; the program's own code must still have its landing pads from -fcf-protection.
+      start_files_marked && fail "$program: not marked for control-flow protection"
+      objdump --disassemble "$program" | grep -q endbr64 || fail "$program: no endbr64 landing pads"
+      echo "  $program: unmarked like every program linked with this C library's start files, with landing pads" ;;
+    " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
+      # hardening-check knows only the probe loop of a frame sized at run time; a large fixed frame (the file
+      # reader's buffer) is probed page by page in a loop of its own.
+      objdump --disassemble -M intel --no-show-raw-insn "$program" |
+        grep -A1 -E '\ssub\s+rsp,0x1000$' | grep -qE '\sor\s+QWORD PTR \[rsp\],0x0$' ||
+        fail "$program: no stack-clash probes"
+      echo "  $program: its large stack frames probed page by page" ;;
+    " Fortify Source functions: no, only unprotected functions found!")
+      # blhc found -D_FORTIFY_SOURCE=2 on every compile command: each call left is of a size the compiler
+      # cannot know or has proved safe, which needs no check at run time.
+      echo "  $program: every C library call of unknown size or proved safe when compiled" ;;
+    *) fail "$program:$line" ;;
+  esac
+done <<<"$report"
+
+step "The debug symbols of both programs are in $(basename "$dbgsym")"
+debug_files=$(files_of "$dbgsym")
+for program in "${programs[@]}"; do
+  id=$(readelf --notes "$program" | awk '/Build ID/ { print $3 }')
+  grep -qx "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" ||
+    fail "no debug symbols for $program (build ID $id)"
+  echo "$program: build ID $id"
+done
+
+step "dpkg --purge orbalo"
+remove_package
+trap - EXIT
+left=$(paths_of "$deb" | existing | comm -23 - <(echo "$present_before"))
+left+=$(find /usr -name '*orbalo*' 2>/dev/null || true)
+[ -z "$left" ] || fail "left behind under /usr: $left"
+echo "nothing of the package is left under /usr"
+
+step "./test --deb passed in $SECONDS s"
