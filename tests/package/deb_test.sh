@@ -23,10 +23,10 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
-installed() { dpkg-query -W -f='${Status}' orbalo 2>/dev/null | grep -q "install ok installed"; }
+installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]; }
 
 # Only the package this run installed is ever removed.
-installed && fail "the package orbalo is installed on this machine already; remove it before ./test --deb"
+! installed orbalo || fail "the package orbalo is installed on this machine already; remove it before ./test --deb"
 
 step "A clean copy of the tree in $source"
 rm -rf "$out"
@@ -52,39 +52,64 @@ blhc --all "$log"
 echo "no command without them"
 
 step "lintian --pedantic --display-info $(basename "$changes")"
-lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic "$changes"
+# Overridden tags are shown with their reasons; any other tag, information and pedantic ones included, fails.
+report=$(lintian --pedantic --display-info --show-overrides --fail-on none "$changes")
+echo "$report"
+! grep -q '^[EWIP]:' <<<"$report" || fail "lintian reported the tags above"
 
 step "The files of $(basename "$deb")"
 dpkg-deb --contents "$deb"
 # Every path a package holds, folders included, or its files alone; sorted, as installed.
-paths_of() { dpkg-deb --contents "$1" | awk '{ path = $6; sub(/^\./, "", path); sub(/\/$/, "", path); if (path != "") print path }' | sort; }
+paths_of() {
+  dpkg-deb --contents "$1" | awk '{ path = $6; sub(/^\./, "", path); sub(/\/$/, "", path); if (path != "") print path }' |
+    sort
+}
 files_of() { dpkg-deb --contents "$1" | awk '$1 !~ /^d/ { path = $6; sub(/^\./, "", path); print path }' | sort; }
 existing() { while read -r path; do if [ -e "$path" ]; then echo "$path"; fi; done; }
 
-step "The CPack package of the same build holds the same files, but the Debian changelog"
+step "The CPack package of the same build holds the same files, but for the Debian package's own"
 (cd "$source"/obj-* && cpack -G DEB -B "$out/cpack" >/dev/null)
 cpack_deb=$(find "$out/cpack" -maxdepth 1 -name '*.deb')
-if ! diff <(files_of "$deb" | grep -vx /usr/share/doc/orbalo/changelog.gz) <(files_of "$cpack_deb"); then
+debian_own='^/usr/share/(doc/orbalo/changelog\.gz|lintian/overrides/orbalo)$'
+if ! diff <(files_of "$deb" | grep -vE "$debian_own") <(files_of "$cpack_deb"); then
   fail "the CPack package's files differ from the Debian package's (< Debian, > CPack)"
 fi
 
 step "autopkgtest, with the package installed on this machine"
 present_before=$(paths_of "$deb" | existing)
 remove_package() {
-  if installed; then
+  if installed orbalo; then
     "${as_root[@]}" dpkg --purge orbalo >/dev/null
   fi
 }
 trap remove_package EXIT
 "${as_root[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$source" -- null
+installed orbalo || fail "autopkgtest left no orbalo installed"
+
+step "The debug symbols of both programs are in $(basename "$dbgsym")"
+debug_files=$(files_of "$dbgsym")
+declare -A compile_units
+for program in "${programs[@]}"; do
+  id=$(readelf --notes "$program" | awk '/Build ID/ { print $3 }')
+  grep -qx "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" ||
+    fail "no debug symbols for $program (build ID $id)"
+  # How each of the program's sources was compiled, as the compiler recorded it in the build tree's copy.
+  built=$(echo "$source"/obj-*/bin/"$(basename "$program")")
+  [ "$(readelf --notes "$built" | awk '/Build ID/ { print $3 }')" = "$id" ] || fail "$built is not $program"
+  compile_units[$program]=$(readelf --debug-dump=info "$built" | grep DW_AT_producer || true)
+  [ -n "${compile_units[$program]}" ] || fail "$built records no compile unit"
+  [ -z "$(grep -v "GNU C++" <<<"${compile_units[$program]}")" ] || fail "$built has a source not of ours"
+  echo "$program: build ID $id, $(wc -l <<<"${compile_units[$program]}") compile units"
+done
+# True when every C++ source of the program was compiled with the flag.
+compiled_with() { [ -z "$(grep -v -e " $2 " -e " $2\$" <<<"${compile_units[$1]}")" ]; }
 
 step "hardening-check on the installed programs"
-installed || fail "autopkgtest left no orbalo installed"
 # True when the C library's start files are marked for IBT and SHSTK: only then can the linker mark a program.
 start_files_marked() {
   local file
   for file in Scrt1.o crti.o; do
-    readelf --notes "$(gcc -print-file-name="$file")" | grep -q "IBT, SHSTK" || return 1
+    [[ $(readelf --notes "$(gcc -print-file-name="$file")") == *"IBT, SHSTK"* ]] || return 1
   done
 }
 report=$(hardening-check "${programs[@]}") || true
@@ -95,18 +120,15 @@ while IFS= read -r line; do
     /*:) program=${line%:} ;;
     *": yes"*) ;;
     " Control flow integrity: no, not found!")
-      # Debian 12's start files (Scrt1.o, crti.o) carry no IBT/SHSTK marking, so no program of the system has
-      # it; the program's own code must still have its landing pads from -fcf-protection.
+      # Debian 12's start files (Scrt1.o, crti.o) carry no IBT/SHSTK marking, so the linker marks no program
+      # of the system; the program's own code must still have been compiled for it.
       start_files_marked && fail "$program: not marked for control-flow protection"
-      objdump --disassemble "$program" | grep -q endbr64 || fail "$program: no endbr64 landing pads"
-      echo "  $program: unmarked like every program linked with this C library's start files, with landing pads" ;;
+      compiled_with "$program" -fcf-protection=full || fail "$program: not all compiled with -fcf-protection"
+      echo "  $program: every C++ source compiled with -fcf-protection; unmarked like every program of the system" ;;
     " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
-      # hardening-check knows only the probe loop of a frame sized at run time; a large fixed frame (the file
-      # reader's buffer) is probed page by page in a loop of its own.
-      objdump --disassemble -M intel --no-show-raw-insn "$program" |
-        grep -A1 -E '\ssub\s+rsp,0x1000$' | grep -qE '\sor\s+QWORD PTR \[rsp\],0x0$' ||
-        fail "$program: no stack-clash probes"
-      echo "  $program: its large stack frames probed page by page" ;;
+      # hardening-check knows only the probe loop of a frame sized at run time, not that of a large fixed frame.
+      compiled_with "$program" -fstack-clash-protection || fail "$program: not all compiled with stack-clash probes"
+      echo "  $program: every C++ source compiled with -fstack-clash-protection" ;;
     " Fortify Source functions: no, only unprotected functions found!")
       # blhc found -D_FORTIFY_SOURCE=2 on every compile command: each call left is of a size the compiler
       # cannot know or has proved safe, which needs no check at run time.
@@ -114,15 +136,6 @@ while IFS= read -r line; do
     *) fail "$program:$line" ;;
   esac
 done <<<"$report"
-
-step "The debug symbols of both programs are in $(basename "$dbgsym")"
-debug_files=$(files_of "$dbgsym")
-for program in "${programs[@]}"; do
-  id=$(readelf --notes "$program" | awk '/Build ID/ { print $3 }')
-  grep -qx "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" ||
-    fail "no debug symbols for $program (build ID $id)"
-  echo "$program: build ID $id"
-done
 
 step "dpkg --purge orbalo"
 remove_package
