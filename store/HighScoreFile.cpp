@@ -34,7 +34,7 @@ std::string EncodeHighScores(const THighScoreTable& table) {
   file.reserve(HighScoreFileBytes);
   for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
     const THighScoreEntry& entry = table.Slot(p);
-    for (const std::uint8_t byte : entry.Name) file += static_cast<char>(byte);
+    file.append(reinterpret_cast<const char*>(entry.Name.data()), entry.Name.size());
     AppendLittleEndian(file, static_cast<std::uint32_t>(entry.Score));
   }
   return file;

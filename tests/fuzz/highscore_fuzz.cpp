@@ -25,13 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   THighScoreTable table;
   DecodeHighScores(bytes, table);
 
-  const std::string encoded = EncodeHighScores(table);
-  Check(encoded.size() == HighScoreFileBytes);
-  for (std::size_t i = 0; i < encoded.size(); ++i) {
-    const auto arrived = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
-    const bool lengthByte = i % HighScoreSlotBytes == 0;
-    Check(static_cast<unsigned char>(encoded[i]) == (lengthByte ? std::min(arrived, 25u) : arrived));
+  // The file as the table must give it back: the bytes that arrived, zeros after them, every name's length byte
+  // cut to 25.
+  std::string expected(bytes.substr(0, HighScoreFileBytes));
+  expected.resize(HighScoreFileBytes, '\0');
+  for (std::size_t slot = 0; slot < HighScoreFileBytes; slot += HighScoreSlotBytes) {
+    expected[slot] = static_cast<char>(std::min<std::size_t>(static_cast<unsigned char>(expected[slot]), MaxNameLength));
   }
+  const std::string encoded = EncodeHighScores(table);
+  Check(encoded == expected);
   THighScoreTable again;
   DecodeHighScores(encoded, again);
   Check(EncodeHighScores(again) == encoded);
@@ -45,12 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::int32_t mode = 0; mode <= 1; ++mode) {
     for (std::int32_t colors = MinColorCount; colors <= MaxColorCount; ++colors) {
       for (std::int32_t grid = MinGridSize; grid <= MaxGridSize; ++grid) {
-        for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
-          Check(table.Entry(mode, colors, grid, rank).NameText().size() <= MaxNameLength);
-        }
         if (const std::int32_t rank = table.FindRank(mode, colors, grid, score)) {
           table.InsertScore(mode, colors, grid, rank, "Fuzz", score);
-          Check(table.Entry(mode, colors, grid, rank).Score == score);
+          const THighScoreEntry& inserted = table.Entry(mode, colors, grid, rank);
+          Check(inserted.Score == score && inserted.NameText() == "Fuzz");
         }
       }
     }
