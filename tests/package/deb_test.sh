@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# ./test --deb: builds the Debian package from a clean copy of the tree with dpkg-buildpackage, lints it, runs
-# its autopkgtest with the package installed on this machine, checks the hardening of the installed programs,
-# compares the CPack package's layout with it, and removes it, leaving nothing of it under /usr.
-# Everything it writes goes to build-deb/.
+# ./test --deb: builds the Debian package from a clean copy of the tree with dpkg-buildpackage, lints it and its
+# source package, runs blhc on the build log, compares the CPack package's files with it, runs its autopkgtest
+# with the package installed on this machine, checks the hardening of the installed programs and removes it,
+# leaving nothing of it under /usr. Everything it writes goes to build-deb/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 top=$PWD
@@ -23,6 +23,13 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+# Overridden tags are shown with their reasons; any other tag, information and pedantic ones included, fails.
+lint() {
+  local report
+  report=$(lintian --pedantic --display-info --show-overrides --fail-on none "$1")
+  echo "$report"
+  ! grep -q '^[EWIP]:' <<<"$report" || fail "lintian reported the tags above"
+}
 installed() { [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]; }
 
 # Only the package this run installed is ever removed.
@@ -34,11 +41,15 @@ mkdir -p "$source"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   # Tracked and new files as they stand, without build folders or anything else git ignores.
   git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    while IFS= read -r -d '' file; do if [ -e "$file" ]; then printf '%s\0' "$file"; fi; done |
     tar --null --files-from=- -cf - | tar -xf - -C "$source"
 else
   tar --exclude='./build*' -cf - . | tar -xf - -C "$source"
 fi
+
+step "dpkg-source -b: the source package, and lintian --pedantic --display-info on it"
+(cd "$out" && dpkg-source -b "$(basename "$source")" >/dev/null)
+lint "$out/orbalo_$version.dsc"
 
 step "dpkg-buildpackage -us -uc -b (the log in $(basename "$log"))"
 (cd "$source" && DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b) 2>&1 |
@@ -52,10 +63,7 @@ blhc --all "$log"
 echo "no command without them"
 
 step "lintian --pedantic --display-info $(basename "$changes")"
-# Overridden tags are shown with their reasons; any other tag, information and pedantic ones included, fails.
-report=$(lintian --pedantic --display-info --show-overrides --fail-on none "$changes")
-echo "$report"
-! grep -q '^[EWIP]:' <<<"$report" || fail "lintian reported the tags above"
+lint "$changes"
 
 step "The files of $(basename "$deb")"
 dpkg-deb --contents "$deb"
