@@ -6,19 +6,21 @@
 namespace orbalo {
 
 QString StatusLineText(const TStatusFigures& figures) {
-  const char* const context = "TfmOrbaloMain";
-  QString text;
+  const int colors = figures.ColorCount;
   if (!figures.FilledPercent) {
-    text = figures.EasyMode ? QCoreApplication::translate(context, "%n colors - %1 x %1 (Easy mode)", nullptr,
-                                                          figures.ColorCount)
-                            : QCoreApplication::translate(context, "%n colors - %1 x %1", nullptr, figures.ColorCount);
+    const QString text =
+        figures.EasyMode
+            ? QCoreApplication::translate("orbalo::TfmOrbaloMain", "%n colors - %1 x %1 (Easy mode)", nullptr, colors)
+            : QCoreApplication::translate("orbalo::TfmOrbaloMain", "%n colors - %1 x %1", nullptr, colors);
     return text.arg(figures.GridSize);
   }
-  //: The last figure is the share of the board's cells that hold a ball.
-  text = figures.EasyMode ? QCoreApplication::translate(context, "%n colors - %1 x %1 (Easy mode) (%2%)", nullptr,
-                                                        figures.ColorCount)
-                          : QCoreApplication::translate(context, "%n colors - %1 x %1 (%2%)", nullptr,
-                                                        figures.ColorCount);
+  const QString text =
+      figures.EasyMode
+          //: %2 is the share of the board's cells that hold a ball.
+          ? QCoreApplication::translate("orbalo::TfmOrbaloMain", "%n colors - %1 x %1 (Easy mode) (%2%)", nullptr,
+                                        colors)
+          //: %2 is the share of the board's cells that hold a ball.
+          : QCoreApplication::translate("orbalo::TfmOrbaloMain", "%n colors - %1 x %1 (%2%)", nullptr, colors);
   return text.arg(figures.GridSize).arg(*figures.FilledPercent);
 }
 

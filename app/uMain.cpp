@@ -45,7 +45,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
       Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
-  setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
+  setWindowTitle(tr("Vantrel - Orbalo"));
   setWindowIcon(QIcon(QString::fromLatin1(ProgramIconName)));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -70,31 +70,31 @@ void TfmOrbaloMain::CreateActions() {
     connect(item, &QAction::triggered, this, handler);
     return item;
   };
-  NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
+  NewGame1_ = action("NewGame1", tr("&New Game..."), &TfmOrbaloMain::NewGame1Click);
   NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   ContinueLastGame1_ =
-      action("ContinueLastGame1", QStringLiteral("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
+      action("ContinueLastGame1", tr("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
   ShowHighScores1_ =
-      action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
+      action("ShowHighScores1", tr("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
   ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   SendHighScores1_ =
-      action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
-  Exit1_ = action("Exit1", QStringLiteral("E&xit"), &TfmOrbaloMain::Exit1Click);
-  Configuregame1_ = action("Configuregame1", QStringLiteral("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
+      action("SendHighScores1", tr("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
+  Exit1_ = action("Exit1", tr("E&xit"), &TfmOrbaloMain::Exit1Click);
+  Configuregame1_ = action("Configuregame1", tr("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
   Configuresound1_ =
-      action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
-  BigSize1_ = action("BigSize1", QStringLiteral("&Big Size"), &TfmOrbaloMain::BigSize1Click);
+      action("Configuresound1", tr("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
+  BigSize1_ = action("BigSize1", tr("&Big Size"), &TfmOrbaloMain::BigSize1Click);
   BigSize1_->setCheckable(true);
   Defaultsettings1_ =
-      action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
-  Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
+      action("Defaultsettings1", tr("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
+  Shownextballs1_ = action("Shownextballs1", tr("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
   Shownextballs1_->setCheckable(true);
   Shownextballs1_->setChecked(true);
-  Ballsymbols1_ = action("Ballsymbols1", QStringLiteral("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
+  Ballsymbols1_ = action("Ballsymbols1", tr("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
   Ballsymbols1_->setCheckable(true);
-  VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"),
+  VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", tr("Visit Vantrel &web site"),
                                  &TfmOrbaloMain::VisitVantrelwebsite1Click);
-  About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
+  About1_ = action("About1", tr("&About..."), &TfmOrbaloMain::About1Click);
 
   // The three help items share one handler and pass their tag as the help context.
   const auto helpItem = [&action, this](const char* name, const QString& caption, int context) {
@@ -102,26 +102,26 @@ void TfmOrbaloMain::CreateActions() {
     item->setData(context);
     return item;
   };
-  Contents1_ = helpItem("Contents1", QStringLiteral("&Contents"), hcContents);
-  Howtoplay1_ = helpItem("Howtoplay1", QStringLiteral("&How to play"), hcHowToPlay);
+  Contents1_ = helpItem("Contents1", tr("&Contents"), hcContents);
+  Howtoplay1_ = helpItem("Howtoplay1", tr("&How to play"), hcHowToPlay);
   OtherprogramsbyVantrel1_ =
-      helpItem("OtherprogramsbyVantrel1", QStringLiteral("&Other programs by Vantrel"), hcOtherPrograms);
+      helpItem("OtherprogramsbyVantrel1", tr("&Other programs by Vantrel"), hcOtherPrograms);
 }
 
 void TfmOrbaloMain::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
   file->addActions({NewGame1_, ContinueLastGame1_, ShowHighScores1_});
   file->addSeparator();
   file->addActions({SendHighScores1_, Exit1_});
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
   tools->addActions({Configuregame1_, Configuresound1_, BigSize1_, Defaultsettings1_});
   tools->addSeparator();
   tools->addActions({Shownextballs1_, Ballsymbols1_});
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   help->addActions({Contents1_, Howtoplay1_, OtherprogramsbyVantrel1_, VisitVantrelwebsite1_});
   help->addSeparator();

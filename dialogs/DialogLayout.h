@@ -55,7 +55,7 @@ inline QPalette LedPalette(QPalette palette) {
 
 // The captions of the buttons that several dialogs have.
 class TDialogText {
-  Q_DECLARE_TR_FUNCTIONS(TDialogText)
+  Q_DECLARE_TR_FUNCTIONS(orbalo::TDialogText)
 
  public:
   static QString Ok() { return tr("Ok"); }

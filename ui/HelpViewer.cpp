@@ -46,7 +46,7 @@ void SetBeside(THelpViewer* viewer, const QWidget& asker) {
 
 THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Orbalo Help"));
+  setWindowTitle(tr("Orbalo Help"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
