@@ -2,6 +2,7 @@
 #include "uAbout.h"
 
 #include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "WebSite.h"
 
 #include <QFrame>
@@ -43,6 +44,7 @@ TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   FormCreate();
+  GrowToFit(this);
 }
 
 void TfmAbout::CreateControls() {

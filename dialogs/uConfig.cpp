@@ -4,6 +4,7 @@
 #include "BallPictures.h"
 #include "DialogLayout.h"
 #include "DrawGrid.h"
+#include "GrowToFit.h"
 #include "HelpViewer.h"
 
 #include <QFrame>
@@ -22,7 +23,7 @@ namespace {
 
 const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Configure Orbalo");
 const char* const ColorCountLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Number of colors:");
-const char* const ColorsFormat = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "%n colors");
+const char* const ColorsFormat = QT_TRANSLATE_N_NOOP("orbalo::TfmConfig", "%n colors");
 const char* const GridSizeLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Grid size:");
 const char* const SizeFormat = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "%1 x %1 grid");
 const char* const ModeLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Mode of operation:");
@@ -63,6 +64,7 @@ TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder&
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   FormCreate(settings);
+  GrowToFit(this);
 }
 
 void TfmConfig::CreateControls() {

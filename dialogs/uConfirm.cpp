@@ -3,6 +3,7 @@
 
 #include "DialogLayout.h"
 #include "FontFit.h"
+#include "GrowToFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,6 +45,7 @@ TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
   auto* cancel = Named(new QPushButton(TDialogText::Cancel(), this), "Button2", {292, 89, 75, 25});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  GrowToFit(this);
 }
 
 bool TfmConfirm::DontShowAgain() const { return cbShow_->isChecked(); }

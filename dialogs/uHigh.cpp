@@ -3,6 +3,7 @@
 
 #include "DialogLayout.h"
 #include "FontFit.h"
+#include "GrowToFit.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -22,9 +23,9 @@ namespace orbalo {
 namespace {
 
 const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "High Scores");
-const char* const TitleFormat = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid");
+const char* const TitleFormat = QT_TRANSLATE_N_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid");
 const char* const EasyTitleFormat =
-    QT_TRANSLATE_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid (Easy mode)");
+    QT_TRANSLATE_N_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid (Easy mode)");
 const char* const NameHeader = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Name");
 const char* const ScoreHeader = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Score");
 const char* const ClearText = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Clear");
@@ -76,6 +77,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   FormCreate();
+  GrowToFit(this);
   ScoreList_->setFocus();
 }
 

@@ -2,6 +2,7 @@
 #include "uNewRecord.h"
 
 #include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "HighScoreTable.h"
 
 #include <QKeyEvent>
@@ -49,6 +50,7 @@ TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
 
   edName_->setText(prefill);
   edName_->setFocus();
+  GrowToFit(this);
 }
 
 QString TfmNewRecord::Name() const { return edName_->text(); }

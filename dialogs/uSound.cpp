@@ -2,6 +2,7 @@
 #include "uSound.h"
 
 #include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "HelpViewer.h"
 #include "SoundChannel.h"
 
@@ -61,6 +62,7 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders&
   CreateControls();
   FormCreate();
   ConnectControls();
+  GrowToFit(this);
 }
 
 void TfmSound::CreateControls() {

@@ -5,357 +5,366 @@
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
     <name>orbalo::THelpViewer</name>
     <message>
         <source>Orbalo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Orbalo</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmAbout</name>
     <message>
         <source>About Vantrel Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Vantrel Orbalo</translation>
     </message>
     <message>
         <source>Vantrel Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel Orbalo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0</translation>
     </message>
     <message>
         <source>Hack Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo truco</translation>
     </message>
     <message>
         <source>Designed, drawn and programmed by the Vantrel team. Thank you for playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseñado, dibujado y programado por el equipo de Vantrel. ¡Gracias por jugar!</translation>
     </message>
     <message>
         <source>Copyright © 2026 Vantrel. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Vantrel. Todos los derechos reservados.</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmConfig</name>
     <message>
         <source>Configure Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar Orbalo</translation>
     </message>
     <message>
         <source>Number of colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de colores:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n colors</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n color</numerusform>
+            <numerusform>%n colores</numerusform>
+        </translation>
     </message>
     <message>
         <source>Grid size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cuadrícula:</translation>
     </message>
     <message>
         <source>%1 x %1 grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de %1 x %1</translation>
     </message>
     <message>
         <source>Mode of operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de juego:</translation>
     </message>
     <message>
         <source>Easy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo fácil</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo normal</translation>
     </message>
     <message>
         <source>Order colors: (click on balls to send them to the last position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden de colores: (haga clic en una bola para enviarla a la última posición)</translation>
     </message>
     <message>
         <source>Reset color order</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer orden</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
     <message>
         <source>Change of configuration confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar cambio de configuración</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota:</translation>
     </message>
     <message>
         <source>This will  end your current game and will start a new game with the new settings in effect. Are you sure you want to change the configuration now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto terminará la partida actual y empezará una partida nueva con la nueva configuración. ¿Seguro que desea cambiar la configuración ahora?</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar este aviso</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmExport</name>
     <message>
         <source>Send your High Scores to Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar sus mejores puntuaciones a Vantrel</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Text successfully copied to clipboard. Open your email program and paste it</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto copiado correctamente al portapapeles. Abra su programa de correo electrónico y péguelo</translation>
     </message>
     <message>
         <source>This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to your email program and send a message to: %1. Use the copy button to place the message on the clipboard, open your email program, create a new mail message and paste the contents of the message. Please be sure to include the HIGH SCORES block exactly as shown, otherwise we will not be able to process them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es un mensaje de correo con un formato especial para enviar puntuaciones de Vantrel Orbalo. Copie este mensaje en su programa de correo electrónico y envíelo a: %1. Use el botón Copiar para poner el mensaje en el portapapeles, abra su programa de correo electrónico, cree un mensaje nuevo y pegue en él el contenido. Asegúrese de incluir el bloque HIGH SCORES exactamente como aparece; de lo contrario, no podremos procesar las puntuaciones.</translation>
     </message>
     <message>
         <source>You may enter your comments below the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede escribir sus comentarios debajo del mensaje.</translation>
     </message>
     <message>
         <source>Scores cannot be authenticated: the program&apos;s code key is missing or damaged (maker.ini). Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden autenticar las puntuaciones: falta la clave de código del programa o está dañada (maker.ini). Vuelva a instalar el programa.</translation>
     </message>
     <message>
         <source>--&gt; Start your comments here:</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Escriba aquí sus comentarios:</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmHigh</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejores puntuaciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>High Scores for %n colors - %1 x %1 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Mejores puntuaciones para %n color - cuadrícula de %1 x %1</numerusform>
+            <numerusform>Mejores puntuaciones para %n colores - cuadrícula de %1 x %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>High Scores for %n colors - %1 x %1 Grid (Easy mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Mejores puntuaciones para %n color - cuadrícula de %1 x %1 (modo fácil)</numerusform>
+            <numerusform>Mejores puntuaciones para %n colores - cuadrícula de %1 x %1 (modo fácil)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all records?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea borrar todos los récords?</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmNewRecord</name>
     <message>
         <source>New Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord</translation>
     </message>
     <message>
         <source>You have made a new record. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha conseguido un nuevo récord. Escriba su nombre.</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmOrbaloMain</name>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (Easy mode)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color - %1 x %1 (modo fácil)</numerusform>
+            <numerusform>%n colores - %1 x %1 (modo fácil)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color - %1 x %1</numerusform>
+            <numerusform>%n colores - %1 x %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (Easy mode) (%2%)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color - %1 x %1 (modo fácil) (%2%)</numerusform>
+            <numerusform>%n colores - %1 x %1 (modo fácil) (%2%)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (%2%)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n color - %1 x %1 (%2%)</numerusform>
+            <numerusform>%n colores - %1 x %1 (%2%)</numerusform>
         </translation>
     </message>
     <message>
         <source>Vantrel - Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel - Orbalo</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida...</translation>
     </message>
     <message>
         <source>Continue &amp;Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuar la última partida</translation>
     </message>
     <message>
         <source>Show &amp;High Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar &amp;mejores puntuaciones...</translation>
     </message>
     <message>
         <source>&amp;Send High Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar mejores puntuaciones...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Configure game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurar juego...</translation>
     </message>
     <message>
         <source>Configure sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar sonido...</translation>
     </message>
     <message>
         <source>&amp;Big Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño &amp;grande</translation>
     </message>
     <message>
         <source>Use de&amp;fault settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar configuración &amp;predeterminada</translation>
     </message>
     <message>
         <source>Show next balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar próximas bolas</translation>
     </message>
     <message>
         <source>Ball &amp;symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Bolas con &amp;símbolos</translation>
     </message>
     <message>
         <source>Visit Vantrel &amp;web site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitar el sitio web de Vantrel</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo &amp;jugar</translation>
     </message>
     <message>
         <source>&amp;Other programs by Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otros programas de Vantrel</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Herramientas</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en %1</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
     <message>
         <source>Orbalo - Sound Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalo - Configuración de sonido</translation>
     </message>
     <message>
         <source>Use Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar sonidos</translation>
     </message>
     <message>
         <source>Select source</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar origen</translation>
     </message>
     <message>
         <source>Select destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar destino</translation>
     </message>
     <message>
         <source>Line completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea completada</translation>
     </message>
     <message>
         <source>New record</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo récord</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Probar</translation>
     </message>
     <message>
         <source>Clear sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar sonido</translation>
     </message>
 </context>
 <context>
     <name>orbalo::WebSite</name>
     <message>
         <source>No web site address is set up for this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna dirección de sitio web configurada para este programa.</translation>
     </message>
 </context>
 </TS>

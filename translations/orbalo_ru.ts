@@ -5,361 +5,373 @@
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
     <name>orbalo::THelpViewer</name>
     <message>
         <source>Orbalo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Orbalo</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmAbout</name>
     <message>
         <source>About Vantrel Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Vantrel Orbalo</translation>
     </message>
     <message>
         <source>Vantrel Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel Orbalo</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия</translation>
     </message>
     <message>
         <source>Version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия 1.0</translation>
     </message>
     <message>
         <source>Hack Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим хакера</translation>
     </message>
     <message>
         <source>Designed, drawn and programmed by the Vantrel team. Thank you for playing!</source>
-        <translation type="unfinished"></translation>
+        <translation>Придумано, нарисовано и запрограммировано командой Vantrel. Спасибо за игру!</translation>
     </message>
     <message>
         <source>Copyright © 2026 Vantrel. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Vantrel. Все права защищены.</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmConfig</name>
     <message>
         <source>Configure Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройка Orbalo</translation>
     </message>
     <message>
         <source>Number of colors:</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество цветов:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n colors</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>%n цвет</numerusform>
+            <numerusform>%n цвета</numerusform>
+            <numerusform>%n цветов</numerusform>
+        </translation>
     </message>
     <message>
         <source>Grid size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер поля:</translation>
     </message>
     <message>
         <source>%1 x %1 grid</source>
-        <translation type="unfinished"></translation>
+        <translation>поле %1 x %1</translation>
     </message>
     <message>
         <source>Mode of operation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим игры:</translation>
     </message>
     <message>
         <source>Easy mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкий режим</translation>
     </message>
     <message>
         <source>Normal mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычный режим</translation>
     </message>
     <message>
         <source>Order colors: (click on balls to send them to the last position)</source>
-        <translation type="unfinished"></translation>
+        <translation>Порядок цветов: (щёлкните по шару, чтобы переместить его на последнее место)</translation>
     </message>
     <message>
         <source>Reset color order</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить порядок цветов</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
     <message>
         <source>Change of configuration confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение изменения настроек</translation>
     </message>
     <message>
         <source>Note:</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание:</translation>
     </message>
     <message>
         <source>This will  end your current game and will start a new game with the new settings in effect. Are you sure you want to change the configuration now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая игра будет завершена, и начнётся новая игра с новыми настройками. Вы действительно хотите изменить настройки сейчас?</translation>
     </message>
     <message>
         <source>Don&apos;t show this warning again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать это предупреждение</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmExport</name>
     <message>
         <source>Send your High Scores to Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка рекордов в Vantrel</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Text successfully copied to clipboard. Open your email program and paste it</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст скопирован в буфер обмена. Откройте почтовую программу и вставьте его</translation>
     </message>
     <message>
         <source>This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to your email program and send a message to: %1. Use the copy button to place the message on the clipboard, open your email program, create a new mail message and paste the contents of the message. Please be sure to include the HIGH SCORES block exactly as shown, otherwise we will not be able to process them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это письмо особого формата для отправки результатов Vantrel Orbalo. Скопируйте его в свою почтовую программу и отправьте по адресу: %1. Нажмите кнопку «Копировать», чтобы поместить письмо в буфер обмена, откройте почтовую программу, создайте новое письмо и вставьте в него текст. Обязательно сохраните блок HIGH SCORES точно в таком виде, как он показан, иначе мы не сможем обработать результаты.</translation>
     </message>
     <message>
         <source>You may enter your comments below the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Под письмом вы можете написать свои комментарии.</translation>
     </message>
     <message>
         <source>Scores cannot be authenticated: the program&apos;s code key is missing or damaged (maker.ini). Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невозможно подтвердить подлинность результатов: ключ кода программы отсутствует или повреждён (maker.ini). Переустановите программу.</translation>
     </message>
     <message>
         <source>--&gt; Start your comments here:</source>
-        <translation type="unfinished"></translation>
+        <translation>--&gt; Ваши комментарии пишите ниже:</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmHigh</name>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>High Scores for %n colors - %1 x %1 Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Рекорды для %n цвета - поле %1 x %1</numerusform>
+            <numerusform>Рекорды для %n цветов - поле %1 x %1</numerusform>
+            <numerusform>Рекорды для %n цветов - поле %1 x %1</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>High Scores for %n colors - %1 x %1 Grid (Easy mode)</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>Рекорды для %n цвета - поле %1 x %1 (лёгкий режим)</numerusform>
+            <numerusform>Рекорды для %n цветов - поле %1 x %1 (лёгкий режим)</numerusform>
+            <numerusform>Рекорды для %n цветов - поле %1 x %1 (лёгкий режим)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Очки</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистить</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all records?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить все рекорды?</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmNewRecord</name>
     <message>
         <source>New Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый рекорд</translation>
     </message>
     <message>
         <source>You have made a new record. Please enter your name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы установили новый рекорд. Введите своё имя.</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmOrbaloMain</name>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (Easy mode)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n цвет - %1 x %1 (лёгкий режим)</numerusform>
+            <numerusform>%n цвета - %1 x %1 (лёгкий режим)</numerusform>
+            <numerusform>%n цветов - %1 x %1 (лёгкий режим)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n цвет - %1 x %1</numerusform>
+            <numerusform>%n цвета - %1 x %1</numerusform>
+            <numerusform>%n цветов - %1 x %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (Easy mode) (%2%)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n цвет - %1 x %1 (лёгкий режим) (%2%)</numerusform>
+            <numerusform>%n цвета - %1 x %1 (лёгкий режим) (%2%)</numerusform>
+            <numerusform>%n цветов - %1 x %1 (лёгкий режим) (%2%)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n colors - %1 x %1 (%2%)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n цвет - %1 x %1 (%2%)</numerusform>
+            <numerusform>%n цвета - %1 x %1 (%2%)</numerusform>
+            <numerusform>%n цветов - %1 x %1 (%2%)</numerusform>
         </translation>
     </message>
     <message>
         <source>Vantrel - Orbalo</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantrel - Orbalo</translation>
     </message>
     <message>
         <source>&amp;New Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Новая игра...</translation>
     </message>
     <message>
         <source>Continue &amp;Last Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить &amp;последнюю игру</translation>
     </message>
     <message>
         <source>Show &amp;High Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать &amp;рекорды...</translation>
     </message>
     <message>
         <source>&amp;Send High Scores...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отправить рекорды...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>&amp;Configure game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Настроить игру...</translation>
     </message>
     <message>
         <source>Configure sound...</source>
-        <translation type="unfinished"></translation>
+        <translation>Настроить звук...</translation>
     </message>
     <message>
         <source>&amp;Big Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Большой размер</translation>
     </message>
     <message>
         <source>Use de&amp;fault settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки по &amp;умолчанию</translation>
     </message>
     <message>
         <source>Show next balls</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать следующие шары</translation>
     </message>
     <message>
         <source>Ball &amp;symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Символы на шарах</translation>
     </message>
     <message>
         <source>Visit Vantrel &amp;web site</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Посетить сайт Vantrel</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе...</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Содержание</translation>
     </message>
     <message>
         <source>&amp;How to play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Как играть</translation>
     </message>
     <message>
         <source>&amp;Other programs by Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Другие программы Vantrel</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>С&amp;ервис</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся выполнить запись в %1</translation>
     </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
     <message>
         <source>Orbalo - Sound Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbalo - Настройка звука</translation>
     </message>
     <message>
         <source>Use Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить звуки</translation>
     </message>
     <message>
         <source>Select source</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор шара</translation>
     </message>
     <message>
         <source>Select destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор клетки</translation>
     </message>
     <message>
         <source>Line completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Линия собрана</translation>
     </message>
     <message>
         <source>New record</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый рекорд</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Прослушать</translation>
     </message>
     <message>
         <source>Clear sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Убрать звук</translation>
     </message>
 </context>
 <context>
     <name>orbalo::WebSite</name>
     <message>
         <source>No web site address is set up for this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для этой программы не задан адрес веб-сайта.</translation>
     </message>
 </context>
 </TS>
