@@ -2,7 +2,14 @@
 #include "GrowToFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialog>
+#include <QFrame>
 #include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include <algorithm>
@@ -12,8 +19,20 @@ namespace orbalo {
 
 namespace {
 
+// The room a push button draws its text in, against the text's width: the style's least width for a button
+// is no need of the text.
+int PushButtonShortfall(const QPushButton* button) {
+  QStyleOptionButton option;
+  option.initFrom(button);
+  const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+  QString text = button->text();
+  text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+  return std::max(0, button->fontMetrics().horizontalAdvance(text) - contents.width());
+}
+
 // How much larger the control must be to show its text whole.
 QSize TextShortfall(QWidget* control) {
+  if (auto* button = qobject_cast<QPushButton*>(control)) return {PushButtonShortfall(button), 0};
   if (auto* label = qobject_cast<QLabel*>(control)) {
     if (label->wordWrap()) return {0, std::max(0, label->heightForWidth(label->width()) - label->height())};
     return {std::max(0, label->sizeHint().width() - label->width()), 0};
@@ -23,11 +42,16 @@ QSize TextShortfall(QWidget* control) {
   return {};
 }
 
+// The controls placed at fixed spots in a plain container; none in a container that a layout arranges, nor in a
+// control that arranges its own parts (a list, a text field).
 std::vector<QWidget*> PlacedChildren(QWidget* container) {
   std::vector<QWidget*> children;
-  if (container->layout() != nullptr) return children;
+  const bool plain = container->metaObject() == &QWidget::staticMetaObject || qobject_cast<QDialog*>(container) ||
+                     (qobject_cast<QFrame*>(container) && !qobject_cast<QAbstractScrollArea*>(container) &&
+                      !qobject_cast<QLabel*>(container));
+  if (!plain || container->layout() != nullptr) return children;
   for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isWindow()) children.push_back(child);
+    if (!child->isWindow() && !child->isHidden()) children.push_back(child);
   }
   return children;
 }
