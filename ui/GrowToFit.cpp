@@ -62,11 +62,16 @@ QRect Bounds(const std::vector<QWidget*>& children) {
   return bounds;
 }
 
-// Moves the siblings that stood right of or below a control that grew from before by grown.
+// Moves the siblings that stood right of or below a control that grew from before by grown, and grows those that
+// framed it, such as a bevel drawn around a group of controls.
 void PushAlong(const std::vector<QWidget*>& siblings, const QWidget* grownControl, const QRect& before, QSize grown) {
   for (QWidget* sibling : siblings) {
     if (sibling == grownControl) continue;
     const QRect place = sibling->geometry();
+    if (place.contains(before)) {
+      sibling->resize(place.size() + grown);
+      continue;
+    }
     QPoint shift;
     const bool sameRow = place.top() <= before.bottom() && place.bottom() >= before.top();
     if (grown.width() > 0 && sameRow && place.left() >= before.right()) shift.rx() = grown.width();
