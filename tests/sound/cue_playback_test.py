@@ -25,7 +25,7 @@ from real_window_test import SKIP, Session, fail, short_move, wait_for  # noqa: 
 
 SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
-LONG_REPEATS = 4            # the cue that is cut off is the record cue this many times over, seconds long
+LONG_REPEATS = 4            # the record cue is played this many times over, seconds long, so that it can be cut off
 CUT_MARGIN = 1.0            # a cut-off cue must lack at least this much of its end, however late the next click
 RECORD_BLOCK_MS = 5         # the monitor is read in blocks this short, which time the frames
 QUIET = 0.1                 # this much silence after a sound means the cue has ended
@@ -263,14 +263,14 @@ def play_the_cues(session, sounds, recorder):
     dialog.choose(rows.index("line.wav"))
     cues.append(Cue("Test, line", sounds["line.wav"], dialog.click(TEST_BUTTON)))
     ended(cues[-1].clicked)
-    dialog.choose(rows.index("long.wav"))
-    cues.append(Cue("Test, long, cut off", sounds["long.wav"], dialog.click(TEST_BUTTON), whole=False))
+    dialog.choose(rows.index("record.wav"))
+    cues.append(Cue("Test, record, cut off", sounds["record.wav"], dialog.click(TEST_BUTTON), whole=False))
     # Pressed again while the first is sounding, a little way in, so that it must be cut off: the cue lasts
     # seconds, so a click that comes late on a loaded machine still falls inside it.
     sounding = cues[-1].clicked
-    wait_for("the first long cue to sound", lambda: recorder.heard_after(sounding))
+    wait_for("the first record cue to sound", lambda: recorder.heard_after(sounding))
     recorded(sounding + 0.2)
-    cues.append(Cue("Test, long again", sounds["long.wav"], dialog.click(TEST_BUTTON)))
+    cues.append(Cue("Test, record again", sounds["record.wav"], dialog.click(TEST_BUTTON)))
     ended(cues[-1].clicked)
 
     silent_from = dialog.click(USE_SOUNDS_BOX)
@@ -285,8 +285,8 @@ def play_the_cues(session, sounds, recorder):
 
 
 def write_long_cue(folder, sound):
-    """A cue of seconds, the given one over and over, in the folder the sound dialog lists."""
-    path = os.path.join(folder, "long.wav")
+    """The cue's file in the folder the sound dialog lists replaced by the cue over and over, seconds long."""
+    path = os.path.join(folder, sound.name)
     with wave.open(path, "wb") as file:
         file.setnchannels(sound.channels)
         file.setsampwidth(sound.width)
@@ -365,7 +365,7 @@ def main():
             fail("the sink's monitor recorded nothing")
         os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
         session = Session(executable, runtime_dir)
-        sounds["long.wav"] = write_long_cue(session.work, sounds["record.wav"])
+        sounds["record.wav"] = write_long_cue(session.work, sounds["record.wav"])
         try:
             cues, silent_from = play_the_cues(session, sounds, recorder)
         finally:
