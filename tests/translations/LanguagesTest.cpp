@@ -171,6 +171,29 @@ void CollectClearQuestion(TfmHigh& high, TTexts& texts, QStringList& faults) {
   Child<QPushButton>(high, "Button2")->click();
 }
 
+// While it lives, a language of the program or the made-up one is installed.
+class TLanguage {
+ public:
+  TLanguage(const QString& language, const TPseudoCatalogue& pseudo) {
+    if (language != QLatin1String("pseudo")) {
+      Translations_.emplace(QStringList{language});
+      Installed_ = Translations_->Language() == language;
+    } else if (Pseudo_.load(pseudo.Catalogue())) {
+      Installed_ = QCoreApplication::installTranslator(&Pseudo_);
+    }
+  }
+  ~TLanguage() { QCoreApplication::removeTranslator(&Pseudo_); }
+  TLanguage(const TLanguage&) = delete;
+  TLanguage& operator=(const TLanguage&) = delete;
+
+  bool Installed() const { return Installed_; }
+
+ private:
+  std::optional<TTranslations> Translations_;
+  QTranslator Pseudo_;
+  bool Installed_ = false;
+};
+
 // Every text of the main window and of each dialog, opened as the commands open them.
 struct TEveryText {
   TEveryText() {
@@ -242,17 +265,10 @@ class TLanguagesTest : public QObject {
 
   void everyTextTranslatedAndWhole() {
     QFETCH(QString, language);
-    std::optional<TTranslations> translations;
-    QTranslator pseudo;
-    if (language == QLatin1String("pseudo")) {
-      QVERIFY(pseudo.load(Pseudo_.Catalogue()));
-      QCoreApplication::installTranslator(&pseudo);
-    } else {
-      translations.emplace(QStringList{language});
-      QCOMPARE(translations->Language(), language);
-    }
+    std::optional<TLanguage> installed(std::in_place, language, Pseudo_);
+    QVERIFY(installed->Installed());
     const TEveryText shown;
-    if (language == QLatin1String("pseudo")) QCoreApplication::removeTranslator(&pseudo);
+    installed.reset();
     // How much each dialog grew beyond its size in English, for the record.
     for (const auto& dialog : shown.dialogs) {
       const QSize grown = dialog->size() - Sizes_.at(dialog->objectName().isEmpty() ? dialog->metaObject()->className()
@@ -287,14 +303,8 @@ class TLanguagesTest : public QObject {
 
   void mailInAnyLanguageIsAccepted() {
     QFETCH(QString, language);
-    std::optional<TTranslations> translations;
-    QTranslator pseudo;
-    if (language == QLatin1String("pseudo")) {
-      QVERIFY(pseudo.load(Pseudo_.Catalogue()));
-      QCoreApplication::installTranslator(&pseudo);
-    } else {
-      translations.emplace(QStringList{language});
-    }
+    const TLanguage installed(language, Pseudo_);
+    QVERIFY(installed.Installed());
     THighScoreTable table;
     table.InsertScore(0, 7, 9, 1, "J\xF6rg", 1234);
     table.InsertScore(0, 7, 9, 2, "Ann Lee", 56);
@@ -303,7 +313,6 @@ class TLanguagesTest : public QObject {
     maker.CodeKey = TCodeKey{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     const TfmExport dialog(nullptr, table, maker);
     const QString mail = Child<QPlainTextEdit>(dialog, "Memo")->toPlainText();
-    QCoreApplication::removeTranslator(&pseudo);
 
     const QByteArray bytes = mail.toUtf8();
     const TSubmissionCheck check = CheckSubmission(std::string_view(bytes.constData(), std::size_t(bytes.size())),
