@@ -6,7 +6,7 @@
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "SoundChannel.h"
-#include "StatusText.h"
+#include "StatusLine.h"
 #include "WebSite.h"
 #include "WindowPlacement.h"
 #include "WindowState.h"
@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -34,8 +35,6 @@ namespace {
 
 constexpr int BandHeight = 37;
 constexpr int StatusHeight = 19;
-constexpr int SmallPitch = 25;
-constexpr int BigPitch = 37;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
       Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
-  setWindowTitle(QStringLiteral("Vantrel - Orbalo"));
+  setWindowTitle(tr("Vantrel - Orbalo"));
   setWindowIcon(QIcon(QString::fromLatin1(ProgramIconName)));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -61,6 +60,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
   FormCreate();
   BallPictures_.emplace(palette().color(QPalette::Base));
   BallPictures_->SetSymbols(Settings_.BallSymbols);
+  Board_->SetPictures(&*BallPictures_);
 }
 
 void TfmOrbaloMain::CreateActions() {
@@ -70,31 +70,31 @@ void TfmOrbaloMain::CreateActions() {
     connect(item, &QAction::triggered, this, handler);
     return item;
   };
-  NewGame1_ = action("NewGame1", QStringLiteral("&New Game..."), &TfmOrbaloMain::NewGame1Click);
+  NewGame1_ = action("NewGame1", tr("&New Game..."), &TfmOrbaloMain::NewGame1Click);
   NewGame1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   ContinueLastGame1_ =
-      action("ContinueLastGame1", QStringLiteral("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
+      action("ContinueLastGame1", tr("Continue &Last Game"), &TfmOrbaloMain::ContinueLastGame1Click);
   ShowHighScores1_ =
-      action("ShowHighScores1", QStringLiteral("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
+      action("ShowHighScores1", tr("Show &High Scores..."), &TfmOrbaloMain::ShowHighScores1Click);
   ShowHighScores1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
   SendHighScores1_ =
-      action("SendHighScores1", QStringLiteral("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
-  Exit1_ = action("Exit1", QStringLiteral("E&xit"), &TfmOrbaloMain::Exit1Click);
-  Configuregame1_ = action("Configuregame1", QStringLiteral("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
+      action("SendHighScores1", tr("&Send High Scores..."), &TfmOrbaloMain::SendHighScores1Click);
+  Exit1_ = action("Exit1", tr("E&xit"), &TfmOrbaloMain::Exit1Click);
+  Configuregame1_ = action("Configuregame1", tr("&Configure game..."), &TfmOrbaloMain::Configuregame1Click);
   Configuresound1_ =
-      action("Configuresound1", QStringLiteral("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
-  BigSize1_ = action("BigSize1", QStringLiteral("&Big Size"), &TfmOrbaloMain::BigSize1Click);
+      action("Configuresound1", tr("Configure sound..."), &TfmOrbaloMain::Configuresound1Click);
+  BigSize1_ = action("BigSize1", tr("&Big Size"), &TfmOrbaloMain::BigSize1Click);
   BigSize1_->setCheckable(true);
   Defaultsettings1_ =
-      action("Defaultsettings1", QStringLiteral("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
-  Shownextballs1_ = action("Shownextballs1", QStringLiteral("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
+      action("Defaultsettings1", tr("Use de&fault settings"), &TfmOrbaloMain::Defaultsettings1Click);
+  Shownextballs1_ = action("Shownextballs1", tr("Show next balls"), &TfmOrbaloMain::Shownextballs1Click);
   Shownextballs1_->setCheckable(true);
   Shownextballs1_->setChecked(true);
-  Ballsymbols1_ = action("Ballsymbols1", QStringLiteral("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
+  Ballsymbols1_ = action("Ballsymbols1", tr("Ball &symbols"), &TfmOrbaloMain::Ballsymbols1Click);
   Ballsymbols1_->setCheckable(true);
-  VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", QStringLiteral("Visit Vantrel &web site"),
+  VisitVantrelwebsite1_ = action("VisitVantrelwebsite1", tr("Visit Vantrel &web site"),
                                  &TfmOrbaloMain::VisitVantrelwebsite1Click);
-  About1_ = action("About1", QStringLiteral("&About..."), &TfmOrbaloMain::About1Click);
+  About1_ = action("About1", tr("&About..."), &TfmOrbaloMain::About1Click);
 
   // The three help items share one handler and pass their tag as the help context.
   const auto helpItem = [&action, this](const char* name, const QString& caption, int context) {
@@ -102,26 +102,26 @@ void TfmOrbaloMain::CreateActions() {
     item->setData(context);
     return item;
   };
-  Contents1_ = helpItem("Contents1", QStringLiteral("&Contents"), hcContents);
-  Howtoplay1_ = helpItem("Howtoplay1", QStringLiteral("&How to play"), hcHowToPlay);
+  Contents1_ = helpItem("Contents1", tr("&Contents"), hcContents);
+  Howtoplay1_ = helpItem("Howtoplay1", tr("&How to play"), hcHowToPlay);
   OtherprogramsbyVantrel1_ =
-      helpItem("OtherprogramsbyVantrel1", QStringLiteral("&Other programs by Vantrel"), hcOtherPrograms);
+      helpItem("OtherprogramsbyVantrel1", tr("&Other programs by Vantrel"), hcOtherPrograms);
 }
 
 void TfmOrbaloMain::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
   file->addActions({NewGame1_, ContinueLastGame1_, ShowHighScores1_});
   file->addSeparator();
   file->addActions({SendHighScores1_, Exit1_});
 
-  QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+  QMenu* tools = menuBar()->addMenu(tr("&Tools"));
   tools->setObjectName(QStringLiteral("Tools1"));
   tools->addActions({Configuregame1_, Configuresound1_, BigSize1_, Defaultsettings1_});
   tools->addSeparator();
   tools->addActions({Shownextballs1_, Ballsymbols1_});
 
-  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("Help1"));
   help->addActions({Contents1_, Howtoplay1_, OtherprogramsbyVantrel1_, VisitVantrelwebsite1_});
   help->addSeparator();
@@ -160,17 +160,11 @@ void TfmOrbaloMain::CreateBand() {
 }
 
 void TfmOrbaloMain::CreateBoard() {
-  dgGame_ = new TDrawGrid(this);
-  dgGame_->setObjectName(QStringLiteral("dgGame"));
-  dgGame_->SetDrawCell(
-      [this](QPainter& canvas, int col, int row, const QRect& rect) { dgGameDrawCell(canvas, col, row, rect); });
-  connect(dgGame_, &TDrawGrid::CellPressed, this,
-          [this](int col, int row, Qt::MouseButton) { dgGameMouseDown(col, row); });
-  // The board is the only control that takes the focus, so it has it whenever the window is active.
-  dgGame_->setFocusPolicy(Qt::StrongFocus);
-  dgGame_->SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return dgGameKeyDown(key, modifiers); });
-  setCentralWidget(dgGame_);
-  dgGame_->setFocus();
+  Board_ = new TBoardView(Game_, Settings_, this);
+  Board_->setObjectName(QStringLiteral("dgGame"));
+  connect(Board_, &TBoardView::CellChosen, this, &TfmOrbaloMain::dgGameMouseDown);
+  setCentralWidget(Board_);
+  Board_->setFocus();
 }
 
 void TfmOrbaloMain::CreateStatusBar() {
@@ -202,18 +196,24 @@ void TfmOrbaloMain::FormCreate() {
 void TfmOrbaloMain::SaveFiles() {
   const TSettingsSaveResult saved =
       SaveSettings(Files_.SettingsPath, Files_.HighScorePath, Settings_, HighScores_, x(), y());
-  if (!saved.SettingsWritten) ShowError(QString::fromStdString(saved.ErrorText));
+  if (!saved.SettingsWritten) ReportUnwritable(Files_.SettingsPath);
+  if (!saved.HighScoresWritten)
+    qWarning("Orbalo: the high scores could not be saved to %s", Files_.HighScorePath.c_str());
+}
+
+void TfmOrbaloMain::ReportUnwritable(const std::filesystem::path& path) {
+  ShowError(tr("Unable to write to %1").arg(QString::fromStdString(path.string())));
 }
 
 void TfmOrbaloMain::ShowError(const QString& message) {
-  if (Ending_) {
+  if (Unattended_) {
     qWarning("%s", qPrintable(message));
     return;
   }
   QMessageBox::critical(this, QStringLiteral("Orbalo"), message);
 }
 
-void TfmOrbaloMain::SaveNow() {
+void TfmOrbaloMain::SaveAll() {
   // An installed copy makes its folders on the first save; a failure shows as the write that fails.
   Files_.MakeFolders();
   // The window state first, then the settings: both go into one file, and the settings keep its MainForm section.
@@ -221,10 +221,16 @@ void TfmOrbaloMain::SaveNow() {
   SaveFiles();
 }
 
+void TfmOrbaloMain::SaveNow() {
+  const QScopedValueRollback<bool> unattended(Unattended_, true);
+  SaveAll();
+}
+
 void TfmOrbaloMain::EndRun() {
   // Closing the dialogs of a game that has just ended lets the game start the next one, which nobody played.
-  if (!Ending_) KeepNoGame_ = !Game_.SavedGame().has_value();
+  if (!Ending_) NoGameToKeep_ = !Game_.SavedGame().has_value();
   Ending_ = true;
+  Unattended_ = true;
   if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
     dialog->close();
     // A dialog that refuses its close box (a message box without an escape button) is cancelled.
@@ -237,71 +243,32 @@ void TfmOrbaloMain::EndRun() {
 }
 
 void TfmOrbaloMain::UpdateLayout() {
-  const int pitch = Settings_.BigSize ? BigPitch : SmallPitch;
-  dgGame_->SetGrid(Settings_.GridSize, Settings_.GridSize, pitch - 1, pitch - 1);
-  StatusBase_ = FormatStatusBase(Settings_);
+  Board_->UpdateLayout();
   UpdateStatus();
   // Resize now rather than at the next event, so the window is placed and measured at its new size.
   layout()->activate();
 }
 
 void TfmOrbaloMain::UpdateStatus() {
-  Status_->setText(
-      QString::fromStdString(FormatStatus(StatusBase_, Game_.PlayState, Game_.State.FreeCells, Settings_.GridSize)));
+  Status_->setText(StatusLineText(StatusFigures(Settings_, Game_.PlayState, Game_.State.FreeCells)));
 }
 
-void TfmOrbaloMain::RedrawBoard() { dgGame_->update(); }
+void TfmOrbaloMain::GameStarted() { Board_->ResetCursor(); }
+
+void TfmOrbaloMain::RedrawBoard() { Board_->update(); }
 
 void TfmOrbaloMain::RedrawPreview() { dgNext_->update(); }
 
-void TfmOrbaloMain::ShowScore(const std::string& text) {
-  // The engine shows the initial score exactly when a game starts, however it was started.
-  if (text == InitialScoreText) Cursor_.Reset();
-  ldscore_->SetText(QString::fromStdString(text));
-}
+void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore_->SetText(QString::fromStdString(text)); }
 
 void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
 
-void TfmOrbaloMain::DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big,
-                               bool selected) const {
-  canvas.fillRect(cell, Qt::white);
-  if (Game_.PlayState == psNoGame || !BallPictures_ || colour <= 0 || colour > PictureCount) return;
-  BallPictures_->DrawBall(canvas, cell.x(), cell.y(), Settings_.ColorOrder[static_cast<std::size_t>(colour - 1)], big,
-                          selected);
-}
-
-void TfmOrbaloMain::dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const {
-  const TGameState& state = Game_.State;
-  const bool selected = Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol;
-  DrawColour(canvas, rect, state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
-             Settings_.BigSize, selected);
-  if (Cursor_.Shown() && col == Cursor_.Col() && row == Cursor_.Row())
-    DrawCursorFrame(canvas, rect, palette().color(QPalette::Highlight));
-}
-
 void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const {
-  DrawColour(canvas, rect, Game_.State.NextColors[static_cast<std::size_t>(col)], false, false);
+  const std::int32_t colour = Game_.PlayState == psNoGame ? 0 : Game_.State.NextColors[static_cast<std::size_t>(col)];
+  DrawBallCell(canvas, rect, *BallPictures_, Settings_.ColorOrder, colour, false, false);
 }
 
-void TfmOrbaloMain::dgGameMouseDown(int col, int row) {
-  // Moved first: a press that ends the game starts the next one, which puts the cursor back.
-  Cursor_.MoveTo(col, row);
-  dgGame_->update();
-  Game_.HandleCellClick(row, col);
-}
-
-bool TfmOrbaloMain::dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers) {
-  const TBoardKey boardKey = BoardKeyOf(key, modifiers);
-  if (boardKey == TBoardKey::None || Game_.PlayState == psNoGame) return false;
-  dgGame_->update();
-  if (boardKey != TBoardKey::Act) {
-    Cursor_.Step(boardKey, dgGame_->ColCount(), dgGame_->RowCount());
-    return true;
-  }
-  Cursor_.Show();
-  Game_.HandleCellClick(Cursor_.Row(), Cursor_.Col());
-  return true;
-}
+void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }
 
 void TfmOrbaloMain::NewGame1Click() {
   RemoveSavedGame(Files_.SavedGamePath());
@@ -326,7 +293,7 @@ void TfmOrbaloMain::Shownextballs1Click() {
 void TfmOrbaloMain::Ballsymbols1Click() {
   Settings_.BallSymbols = Ballsymbols1_->isChecked();
   BallPictures_->SetSymbols(Settings_.BallSymbols);
-  dgGame_->update();
+  Board_->update();
   dgNext_->update();
 }
 
@@ -381,14 +348,13 @@ void TfmOrbaloMain::SaveWindowState() {
   placement.Right = frame.x() + frame.width();
   placement.Bottom = frame.y() + frame.height();
   placement.PixelsPerInch = PixelsPerInch();
-  if (!SaveWindowPlacement(Files_.SettingsPath, placement))
-    ShowError(QString::fromStdString(IniWriteErrorText(Files_.SettingsPath)));
+  if (!SaveWindowPlacement(Files_.SettingsPath, placement)) ReportUnwritable(Files_.SettingsPath);
 }
 
 void TfmOrbaloMain::closeEvent(QCloseEvent* event) {
   if (!Closed_) {
     Closed_ = true;
-    SaveNow();
+    SaveAll();
     SaveGame();
   }
   event->accept();

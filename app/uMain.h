@@ -2,7 +2,7 @@
 #pragma once
 
 #include "BallPictures.h"
-#include "BoardCursor.h"
+#include "BoardView.h"
 #include "CuePlayer.h"
 #include "DrawGrid.h"
 #include "Game.h"
@@ -17,6 +17,7 @@
 
 #include <QMainWindow>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,16 +41,17 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   // Ends the run as File > Exit does, for an ending the player did not ask for here (a signal, the session
   // closing): every open modal dialog is closed as its close box would, then the window, which saves the files.
   void EndRun();
-  // Saves the window placement, the settings and the high scores now and goes on, for a session manager.
+  // Saves the window placement, the settings and the high scores now and goes on, for a session manager: a file
+  // that cannot be written is named in the log, as nobody may be there to close a box.
   void SaveNow();
 
   // The records of the run, for the program's tests to set up and look at.
   TGame& Game() { return Game_; }
   TGameSettings& Settings() { return Settings_; }
   THighScoreTable& HighScores() { return HighScores_; }
-  const TBoardCursor& Cursor() const { return Cursor_; }
 
   // TGameHost
+  void GameStarted() override;
   void RedrawBoard() override;
   void RedrawPreview() override;
   void ShowScore(const std::string& text) override;
@@ -75,6 +77,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   int PixelsPerInch() const;
   void SaveWindowState();
   void SaveFiles();
+  void SaveAll();
   // The game in progress goes to the saved-game file; nothing is written without one.
   void SaveGame();
   // The game of the saved-game file, if it holds one; a file that holds none is named in the log and left alone.
@@ -82,6 +85,7 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   // After the window grew: moves it up and left as far as it must to lie within the screen's free area.
   void KeepOnScreen();
   void ShowError(const QString& message);
+  void ReportUnwritable(const std::filesystem::path& path);
   void ApplyNewConfiguration();
 
   // Menu commands.
@@ -100,12 +104,9 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void VisitVantrelwebsite1Click();
   void About1Click();
 
-  // Paints a cell white and the ball of a colour number on it; nothing before the first game.
-  void DrawColour(QPainter& canvas, const QRect& cell, std::int32_t colour, bool big, bool selected) const;
-  void dgGameDrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
   void dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const;
+  // A cell chosen on the board, by the mouse or the keyboard.
   void dgGameMouseDown(int col, int row);
-  bool dgGameKeyDown(int key, Qt::KeyboardModifiers modifiers);
 
   TProgramFiles Files_;
   TGameSettings Settings_;
@@ -117,19 +118,19 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   TGame Game_;
   std::optional<TBallPictures> BallPictures_;
   TColorOrder ColorOrderCopy_{};
-  TBoardCursor Cursor_;
-  std::string StatusBase_;
   bool Closed_ = false;
-  // An ending no player is watching: errors go to the log, not into boxes nobody will close.
+  // The run is ending without the player's asking, from a signal or the session.
   bool Ending_ = false;
+  // No player may be watching: errors go to the log, not into boxes nobody will close.
+  bool Unattended_ = false;
   // The run began to end with no game to keep, such as during the dialogs that close a finished game.
-  bool KeepNoGame_ = false;
+  bool NoGameToKeep_ = false;
   bool StartMinimised_ = false;
 
   QToolBar* Band_ = nullptr;
   TLedDisplay* ldscore_ = nullptr;
   TDrawGrid* dgNext_ = nullptr;
-  TDrawGrid* dgGame_ = nullptr;
+  TBoardView* Board_ = nullptr;
   QLabel* Status_ = nullptr;
 
   QAction* NewGame1_ = nullptr;

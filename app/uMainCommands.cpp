@@ -20,7 +20,8 @@ void TfmOrbaloMain::ShowHighScores() {
   // The game calls this right after a record went into the table: stored at once, it survives a crash or a
   // power cut before the program ends. Only the settings wait for the end.
   Files_.MakeFolders();
-  SaveHighScores(Files_.HighScorePath, HighScores_);
+  if (!SaveHighScores(Files_.HighScorePath, HighScores_))
+    qWarning("Orbalo: the high scores could not be saved to %s", Files_.HighScorePath.c_str());
   orbalo::ShowHighScores(this, Settings_, HighScores_);
 }
 

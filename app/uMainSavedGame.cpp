@@ -18,7 +18,7 @@ std::optional<TSavedGame> TfmOrbaloMain::ReadSavedGame() const {
 
 void TfmOrbaloMain::SaveGame() {
   const std::optional<TSavedGame> game = Game_.SavedGame();
-  if (!game || KeepNoGame_) return;
+  if (!game || NoGameToKeep_) return;
   const std::filesystem::path path = Files_.SavedGamePath();
   if (!SaveSavedGame(path, *game)) qWarning("Orbalo: the game in progress could not be saved to %s", path.c_str());
 }

@@ -1,5 +1,6 @@
 // How many moves per second the engine plays: whole games of random legal moves, to the end.
 #include "Game.h"
+#include "RecordingHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,19 +13,16 @@ namespace {
 
 constexpr std::uint64_t GameSeed = 20240601;
 
-class TQuietHost final : public TGameHost {
- public:
-  void RedrawBoard() override {}
-  void RedrawPreview() override {}
-  // Only a new game shows 0: every run scores at least 10.
-  void ShowScore(const std::string& text) override { GamesStarted += text == "   0"; }
-  void UpdateStatus() override {}
-  void PlayCue(TSoundCue) override {}
-  std::string AskRecordName(const std::string&) override { return "Bench"; }
-  void ShowHighScores() override {}
-
-  std::int64_t GamesStarted = 0;
-};
+// A host that keeps no record of the calls, so that games of any length cost no memory; with a counter of the
+// games begun when one is given.
+TRecordingHost QuietHost(std::int64_t* gamesStarted = nullptr) {
+  TRecordingHost host;
+  host.KeepCalls = false;
+  host.RecordName = "Bench";
+  if (gamesStarted != nullptr)
+    host.OnCall = [gamesStarted](const std::string& call) { *gamesStarted += call == "GameStarted"; };
+  return host;
+}
 
 // The player's own generator, cheap beside the game's.
 class TSplitMix {
@@ -118,14 +116,15 @@ std::vector<TMove> RecordGames(std::int32_t gridSize, std::int32_t colorCount, s
   settings.GridSize = gridSize;
   settings.ColorCount = colorCount;
   THighScoreTable highScores;
-  TQuietHost host;
+  std::int64_t gamesStarted = 0;
+  TRecordingHost host = QuietHost(&gamesStarted);
   TClockRandom random(GameSeed);
   TGame game(settings, highScores, host, random);
   TPlayer player(game.State, gridSize);
   TSplitMix choices(GameSeed);
   std::vector<TMove> record;
   game.StartNewGame();
-  while (host.GamesStarted <= games) {
+  while (gamesStarted <= games) {
     TMove move;
     if (!player.Choose(choices, move)) {
       game.StartNewGame();
@@ -147,7 +146,7 @@ void WholeGames(benchmark::State& state, std::int32_t gridSize, std::int32_t col
   settings.GridSize = gridSize;
   settings.ColorCount = colorCount;
   THighScoreTable highScores;
-  TQuietHost host;
+  TRecordingHost host = QuietHost();
   std::int64_t moves = 0;
   std::int64_t recordedMoves = 0;
   for (auto _ : state) {

@@ -1,8 +1,9 @@
 // Starts a window and quits right after its first paint, so that whole-process timings of the game's main
 // window can be set against an empty window with a menu bar.
-//   startup_bench game    the real main window, its files in a temporary folder
+//   startup_bench game    the real main window in the player's language, its files in a temporary folder
 //   startup_bench empty   an empty QMainWindow with a menu bar
 #include "ProgramFiles.h"
+#include "Translations.h"
 #include "uMain.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
     window.show();
     return QApplication::exec();
   }
+  // As the program does: the player's language first, so that a translation's cost is measured with the rest.
+  const orbalo::TTranslations translations;
   QTemporaryDir folder;
   orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::InFolder(folder.path()));
   window.ShowPlaced();

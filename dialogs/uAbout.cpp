@@ -2,6 +2,7 @@
 #include "uAbout.h"
 
 #include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "WebSite.h"
 
 #include <QFrame>
@@ -14,15 +15,14 @@ namespace orbalo {
 
 namespace {
 
-const char* const CaptionText = "About Vantrel Orbalo";
-const char* const TitleText = "Vantrel Orbalo";
-const char* const VersionLayoutText = "Version";
-const char* const VersionText = "Version 1.0";
-const char* const HackModeText = "Hack Mode";
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "About Vantrel Orbalo");
+const char* const TitleText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Vantrel Orbalo");
+const char* const VersionLayoutText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Version");
+const char* const VersionText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Version 1.0");
+const char* const HackModeText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Hack Mode");
 const char* const CreditText =
-    "Designed, drawn and programmed by the Vantrel team. Thank you for playing!";
-const char* const RightsText = "Copyright \u00A9 2026 Vantrel. All rights reserved.";
-const char* const OkText = "Ok";
+    QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Designed, drawn and programmed by the Vantrel team. Thank you for playing!");
+const char* const RightsText = QT_TRANSLATE_NOOP("orbalo::TfmAbout", "Copyright \u00A9 2026 Vantrel. All rights reserved.");
 
 constexpr int ClientWidth = 354;
 constexpr int ClientHeight = 201;
@@ -39,18 +39,19 @@ QFont TitleFont(int pixelSize) {
 TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
     : QDialog(owner), HackMode_(hackMode), WebSite_(webSite) {
   setObjectName(QStringLiteral("fmAbout"));
-  setWindowTitle(QLatin1String(CaptionText));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(tr(CaptionText));
+  setWindowFlags(FixedDialogFlags(TBorderIcons::None));
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   FormCreate();
+  GrowToFit(this);
 }
 
 void TfmAbout::CreateControls() {
-  auto* title = Named(new QLabel(QLatin1String(TitleText), this), "RzLabel1", {0, 8, ClientWidth, 30});
+  auto* title = Named(new QLabel(tr(TitleText), this), "RzLabel1", {0, 8, ClientWidth, 30});
   title->setFont(TitleFont(24));
   title->setAlignment(Qt::AlignCenter);
-  laVersion_ = Named(new QLabel(QLatin1String(VersionLayoutText), this), "laVersion", {0, 38, ClientWidth, 24});
+  laVersion_ = Named(new QLabel(tr(VersionLayoutText), this), "laVersion", {0, 38, ClientWidth, 24});
   laVersion_->setFont(TitleFont(19));
   laVersion_->setAlignment(Qt::AlignCenter);
 
@@ -58,20 +59,17 @@ void TfmAbout::CreateControls() {
   auto* creditPanel = Named(new QFrame(this), "RzPanel1", {16, 70, 322, 48});
   creditPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   auto* credit =
-      Named(new QLabel(QLatin1String(CreditText), creditPanel), "laCredit", creditPanel->rect().adjusted(1, 1, -1, -1));
+      Named(new QLabel(tr(CreditText), creditPanel), "laCredit", creditPanel->rect().adjusted(1, 1, -1, -1));
   credit->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   credit->setWordWrap(true);
   credit->setAlignment(Qt::AlignCenter);
   credit->setMargin(4);
   credit->setAutoFillBackground(true);
-  QPalette panelColours = credit->palette();
-  panelColours.setColor(QPalette::Window, Qt::black);
-  panelColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  credit->setPalette(panelColours);
+  credit->setPalette(LedPalette(credit->palette()));
 
   auto* divider = Named(new QFrame(this), "Bevel1", {16, 128, 322, 2});
   divider->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Named(new QLabel(QString::fromUtf8(RightsText), this), "Label1", {16, 138, 322, 16});
+  Named(new QLabel(tr(RightsText), this), "Label1", {16, 138, 322, 16});
 
   WebSiteLink_ = Named(new QLabel(QString::fromStdString(WebSite_), this), "RzURLLabel1", {16, 158, 230, 16});
   QFont underlined = WebSiteLink_->font();
@@ -83,13 +81,13 @@ void TfmAbout::CreateControls() {
   WebSiteLink_->setCursor(Qt::PointingHandCursor);
   WebSiteLink_->installEventFilter(this);
 
-  OkButton_ = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {263, 166, 75, 25});
+  OkButton_ = Named(new QPushButton(TDialogText::Ok(), this), "Button1", {263, 166, 75, 25});
   OkButton_->setDefault(true);
   OkButton_->installEventFilter(this);
   connect(OkButton_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void TfmAbout::FormCreate() { laVersion_->setText(QLatin1String(VersionText)); }
+void TfmAbout::FormCreate() { laVersion_->setText(tr(VersionText)); }
 
 bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   // A press soon after another arrives as a double click; it is a button going down all the same.
@@ -100,7 +98,7 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
   } else if (watched == WebSiteLink_ && event->type() == QEvent::MouseButtonRelease) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() == Qt::LeftButton && WebSiteLink_->rect().contains(mouse->position().toPoint())) {
-      RzURLLabel1Click();
+      WebSiteLinkClick();
       return true;
     }
   }
@@ -109,19 +107,14 @@ bool TfmAbout::eventFilter(QObject* watched, QEvent* event) {
 
 void TfmAbout::Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift) {
   if (button != Qt::RightButton || !shift.testFlag(Qt::AltModifier)) return;
-  laVersion_->setText(QLatin1String(HackModeText));
+  laVersion_->setText(tr(HackModeText));
   HackMode_ = true;
 }
 
-void TfmAbout::RzURLLabel1Click() { OpenWebSite(this, WebSite_); }
+void TfmAbout::WebSiteLinkClick() { OpenWebSite(this, WebSite_); }
 
 void TfmAbout::keyPressEvent(QKeyEvent* event) {
-  // The dialog has no cancel button, so Esc has nothing to press.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!SwallowEscape(event)) QDialog::keyPressEvent(event);
 }
 
 void ShowAbout(QWidget* owner, bool& hackMode, const std::string& webSite) {

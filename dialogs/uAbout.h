@@ -25,7 +25,7 @@ class TfmAbout : public QDialog {
   void CreateControls();
   void FormCreate();
   void Button1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift);
-  void RzURLLabel1Click();
+  void WebSiteLinkClick();
 
   bool& HackMode_;
   std::string WebSite_;

@@ -4,6 +4,7 @@
 #include "BallPictures.h"
 #include "DialogLayout.h"
 #include "DrawGrid.h"
+#include "GrowToFit.h"
 #include "HelpViewer.h"
 
 #include <QFrame>
@@ -20,19 +21,17 @@ namespace orbalo {
 
 namespace {
 
-const char* const CaptionText = "Configure Orbalo";
-const char* const ColorCountLabel = "Number of colors:";
-const char* const ColorsFormat = "%1 colors";
-const char* const GridSizeLabel = "Grid size:";
-const char* const SizeFormat = "%1 x %1 grid";
-const char* const ModeLabel = "Mode of operation:";
-const char* const EasyText = "Easy mode";
-const char* const NormalText = "Normal mode";
-const char* const OrderLabel = "Order colors: (click on balls to send them to the last position)";
-const char* const ResetText = "Reset color order";
-const char* const HelpText = "Help";
-const char* const OkText = "Ok";
-const char* const CancelText = "Cancel";
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Configure Orbalo");
+const char* const ColorCountLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Number of colors:");
+const char* const ColorsFormat = QT_TRANSLATE_N_NOOP("orbalo::TfmConfig", "%n colors");
+const char* const GridSizeLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Grid size:");
+const char* const SizeFormat = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "%1 x %1 grid");
+const char* const ModeLabel = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Mode of operation:");
+const char* const EasyText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Easy mode");
+const char* const NormalText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Normal mode");
+const char* const OrderLabel =
+    QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Order colors: (click on balls to send them to the last position)");
+const char* const ResetText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Reset color order");
 
 constexpr int ClientWidth = 441;
 constexpr int ClientHeight = 299;
@@ -60,33 +59,33 @@ TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder&
                      const TBallPictures& pictures)
     : QDialog(owner), ColorOrderCopy_(colorOrderCopy), BallPictures_(pictures), SelectedCell_(LastCell) {
   setObjectName(QStringLiteral("fmConfig"));
-  setWindowTitle(QLatin1String(CaptionText));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowTitle(tr(CaptionText));
+  setWindowFlags(FixedDialogFlags(TBorderIcons::CloseBox));
   setFixedSize(ClientWidth, ClientHeight);
   CreateControls();
   FormCreate(settings);
+  GrowToFit(this);
 }
 
 void TfmConfig::CreateControls() {
   auto* frame = Named(new QFrame(this), "Bevel1", {8, 8, 425, 236});
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Named(new QLabel(QLatin1String(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
+  Named(new QLabel(tr(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
   tbColors_ = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
   laColors_ =
-      Named(new QLabel(QString::fromLatin1(ColorsFormat).arg(MinColorCount), this), "laColors", {20, 66, 180, 18});
+      Named(new QLabel(tr(ColorsFormat, nullptr, MinColorCount), this), "laColors", {20, 66, 180, 18});
 
-  Named(new QLabel(QLatin1String(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
+  Named(new QLabel(tr(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
   tbSize_ = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
-  laSize_ = Named(new QLabel(QString::fromLatin1(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
+  laSize_ = Named(new QLabel(tr(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
 
-  Named(new QLabel(QLatin1String(ModeLabel), this), "Label3", {20, 98, 180, 18});
-  rbEasy_ = Named(new QRadioButton(QLatin1String(EasyText), this), "rbEasy", {36, 118, 150, 20});
-  auto* normal = Named(new QRadioButton(QLatin1String(NormalText), this), "rbNormal", {196, 118, 150, 20});
+  Named(new QLabel(tr(ModeLabel), this), "Label3", {20, 98, 180, 18});
+  rbEasy_ = Named(new QRadioButton(tr(EasyText), this), "rbEasy", {36, 118, 150, 20});
+  auto* normal = Named(new QRadioButton(tr(NormalText), this), "rbNormal", {196, 118, 150, 20});
   normal->setChecked(true);
 
-  Named(new QLabel(QLatin1String(OrderLabel), this), "Label1", {20, 152, 405, 18});
+  Named(new QLabel(tr(OrderLabel), this), "Label1", {20, 152, 405, 18});
   dgSort_ = new TDrawGrid(this);
   dgSort_->setObjectName(QStringLiteral("dgSort"));
   dgSort_->SetGrid(PictureCount, 1, SmallBallSize, SmallBallSize);
@@ -101,15 +100,15 @@ void TfmConfig::CreateControls() {
   connect(dgSort_, &TDrawGrid::PointerMoved, this, &TfmConfig::dgSortMouseMove);
   connect(dgSort_, &TDrawGrid::CellReleased, this, [this](int col, int, Qt::MouseButton) { dgSortMouseUp(col); });
 
-  auto* reset = Named(new QPushButton(QLatin1String(ResetText), this), "btReset", {dgSort_->x(), 208, 130, 25});
+  auto* reset = Named(new QPushButton(tr(ResetText), this), "btReset", {dgSort_->x(), 208, 130, 25});
   connect(reset, &QPushButton::clicked, this, &TfmConfig::btResetClick);
 
-  auto* help = Named(new QPushButton(QLatin1String(HelpText), this), "Button1", {8, 260, 80, 25});
+  auto* help = Named(new QPushButton(TDialogText::Help(), this), "Button1", {8, 260, 80, 25});
   connect(help, &QPushButton::clicked, this, &TfmConfig::Button1Click);
-  auto* ok = Named(new QPushButton(QLatin1String(OkText), this), "btOk", {265, 260, 80, 25});
+  auto* ok = Named(new QPushButton(TDialogText::Ok(), this), "btOk", {265, 260, 80, 25});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancel = Named(new QPushButton(QLatin1String(CancelText), this), "btCancel", {353, 260, 80, 25});
+  auto* cancel = Named(new QPushButton(TDialogText::Cancel(), this), "btCancel", {353, 260, 80, 25});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
   connect(tbColors_, &QSlider::valueChanged, this, &TfmConfig::tbColorsChange);
@@ -129,9 +128,9 @@ std::int32_t TfmConfig::GridSize() const { return tbSize_->value(); }
 
 bool TfmConfig::EasyMode() const { return rbEasy_->isChecked(); }
 
-void TfmConfig::tbColorsChange(int position) { laColors_->setText(QString::fromLatin1(ColorsFormat).arg(position)); }
+void TfmConfig::tbColorsChange(int position) { laColors_->setText(tr(ColorsFormat, nullptr, position)); }
 
-void TfmConfig::tbSizeChange(int position) { laSize_->setText(QString::fromLatin1(SizeFormat).arg(position)); }
+void TfmConfig::tbSizeChange(int position) { laSize_->setText(tr(SizeFormat).arg(position)); }
 
 void TfmConfig::dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) const {
   // The grid leaves its cells to us; the balls stand on the window colour as on the board.

@@ -2,6 +2,8 @@
 #include "uConfirm.h"
 
 #include "DialogLayout.h"
+#include "FontFit.h"
+#include "GrowToFit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -11,39 +13,39 @@ namespace orbalo {
 
 namespace {
 
-const char* const CaptionText = "Change of configuration confirmation";
-const char* const NoteText = "Note:";
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmConfirm", "Change of configuration confirmation");
+const char* const NoteText = QT_TRANSLATE_NOOP("orbalo::TfmConfirm", "Note:");
 // The double blank is the program's wording as it has always been shown.
-const char* const WarningText =
-    "This will  end your current game and will start a new game with the new settings in effect. "
-    "Are you sure you want to change the configuration now?";
-const char* const DontShowText = "Don't show this warning again";
-const char* const OkText = "Ok";
-const char* const CancelText = "Cancel";
+const char* const WarningText = QT_TRANSLATE_NOOP("orbalo::TfmConfirm",
+                                                  "This will  end your current game and will start a new game with "
+                                                  "the new settings in effect. Are you sure you want to change the "
+                                                  "configuration now?");
+const char* const DontShowText = QT_TRANSLATE_NOOP("orbalo::TfmConfirm", "Don't show this warning again");
 
 }  // namespace
 
 TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("fmConfirm"));
-  setWindowTitle(QLatin1String(CaptionText));
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowTitle(tr(CaptionText));
+  setWindowFlags(FixedDialogFlags(TBorderIcons::CloseBox));
   setFixedSize(379, 122);
 
-  auto* note = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {8, 10, 40, 16});
+  auto* note = Named(new QLabel(tr(NoteText), this), "Label1", {8, 10, 40, 16});
   QFont bold = note->font();
   bold.setBold(true);
   note->setFont(bold);
-  auto* warning = Named(new QLabel(QLatin1String(WarningText), this), "Label2", {50, 10, 329, 49});
+  auto* warning = Named(new QLabel(tr(WarningText), this), "Label2", {50, 10, 329, 49});
   warning->setWordWrap(true);
   warning->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  cbShow_ = Named(new QCheckBox(QLatin1String(DontShowText), this), "cbShow", {50, 62, 300, 20});
+  warning->setFont(FontToFitWrapped(warning->font(), warning->text(), warning->contentsRect().size(), 8));
+  cbShow_ = Named(new QCheckBox(tr(DontShowText), this), "cbShow", {50, 62, 300, 20});
 
-  auto* ok = Named(new QPushButton(QLatin1String(OkText), this), "Button1", {212, 89, 75, 25});
+  auto* ok = Named(new QPushButton(TDialogText::Ok(), this), "Button1", {212, 89, 75, 25});
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-  auto* cancel = Named(new QPushButton(QLatin1String(CancelText), this), "Button2", {292, 89, 75, 25});
+  auto* cancel = Named(new QPushButton(TDialogText::Cancel(), this), "Button2", {292, 89, 75, 25});
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  GrowToFit(this);
 }
 
 bool TfmConfirm::DontShowAgain() const { return cbShow_->isChecked(); }

@@ -1,6 +1,7 @@
 // Lays out the submission dialog, fills its memo with the mail text and copies that text for the mail program.
 #include "uExport.h"
 
+#include "DialogLayout.h"
 #include "HelpViewer.h"
 #include "ResourceNames.h"
 #include "Submission.h"
@@ -25,12 +26,27 @@ namespace orbalo {
 
 namespace {
 
-const char* const CaptionText = "Send your High Scores to Vantrel";
-const char* const CopyHint = "Copy";
-const char* const HelpHint = "Help";
-const char* const ExitHint = "Exit";
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmExport", "Send your High Scores to Vantrel");
+const char* const CopyHint = QT_TRANSLATE_NOOP("orbalo::TfmExport", "Copy");
+const char* const HelpHint = QT_TRANSLATE_NOOP("orbalo::TfmExport", "Help");
+const char* const ExitHint = QT_TRANSLATE_NOOP("orbalo::TfmExport", "Exit");
 const char* const CopiedCaption = "Orbalo";
-const char* const CopiedText = "Text successfully copied to clipboard. Open your email program and paste it";
+const char* const CopiedText =
+    QT_TRANSLATE_NOOP("orbalo::TfmExport", "Text successfully copied to clipboard. Open your email program and paste it");
+// The prose around the block of scores; the block itself is never translated, so that the collector can read it.
+const char* const InstructionsText = QT_TRANSLATE_NOOP(
+    "orbalo::TfmExport",
+    "This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to "
+    "your email program and send a message to: %1. Use the copy button to place the message on the clipboard, open "
+    "your email program, create a new mail message and paste the contents of the message. Please be sure to include "
+    "the HIGH SCORES block exactly as shown, otherwise we will not be able to process them.");
+const char* const CommentsHintText =
+    QT_TRANSLATE_NOOP("orbalo::TfmExport", "You may enter your comments below the message.");
+const char* const MissingKeyText = QT_TRANSLATE_NOOP(
+    "orbalo::TfmExport",
+    "Scores cannot be authenticated: the program's code key is missing or damaged (maker.ini). Please reinstall the "
+    "program.");
+const char* const CommentsPromptText = QT_TRANSLATE_NOOP("orbalo::TfmExport", "--> Start your comments here:");
 const char* const MemoFontFamily = "Courier New";
 const char* const MailLineBreak = "\r\n";
 
@@ -63,7 +79,7 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const char* iconName,
   button->setIcon(QIcon(QLatin1String(iconName)));
   button->setIconSize(QSize(ToolIconSize, ToolIconSize));
   button->setAutoRaise(true);
-  button->setToolTip(QLatin1String(hint));
+  button->setToolTip(TfmExport::tr(hint));
   return button;
 }
 
@@ -80,9 +96,9 @@ QString MailText(const QString& text) {
 }  // namespace
 
 TfmExport::TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(owner, FixedDialogFlags(TBorderIcons::None)) {
   setObjectName(QStringLiteral("fmExport"));
-  setWindowTitle(QLatin1String(CaptionText));
+  setWindowTitle(tr(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
   QToolBar* toolbar = CreateToolbar();
   CreateMemo();
@@ -122,25 +138,34 @@ QToolBar* TfmExport::CreateToolbar() {
 void TfmExport::CreateMemo() {
   MailText_ = new QPlainTextEdit(this);
   MailText_->setObjectName(QStringLiteral("Memo"));
+  MailText_->setFont(MemoFont());
+  MailText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
+void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker) {
+  QStringList lines = {tr(InstructionsText).arg(QString::fromStdString(maker.ScoreMail)), QString(),
+                       tr(CommentsHintText), QString()};
+  if (!maker.CodeKey) lines << tr(MissingKeyText);
+  for (const std::string& line : BuildSubmissionBlock(table, maker.CodeKey)) {
+    // Names are bytes of the player's 8-bit code page, as the high-score file keeps them.
+    lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+  }
+  lines << QString() << tr(CommentsPromptText) << QString();
+  MailText_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QFont MemoFont() {
   // The hint picks another fixed-pitch face where Courier New is not installed; where the font system still
   // offers a proportional one, the system's fixed face keeps the columns lined up.
   QFont font{QLatin1String(MemoFontFamily)};
   font.setStyleHint(QFont::Monospace);
   font.setFixedPitch(true);
-  if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-  font.setPointSize(MemoPointSize);
-  MailText_->setFont(font);
-  MailText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-}
-
-void TfmExport::BuildSubmission(const THighScoreTable& table, const TMakerConfig& maker) {
-  QString text;
-  for (const std::string& line : BuildSubmissionLines(table, maker.ScoreMail, maker.CodeKey)) {
-    // Names are bytes of the player's 8-bit code page, as the high-score file keeps them.
-    text += QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-    text += QLatin1Char('\n');
+  if (!QFontInfo(font).fixedPitch()) {
+    font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setFixedPitch(true);
   }
-  MailText_->setPlainText(text);
+  font.setPointSize(MemoPointSize);
+  return font;
 }
 
 void TfmExport::btCopyClick() {
@@ -153,17 +178,12 @@ void TfmExport::btCopyClick() {
 }
 
 void TfmExport::keyPressEvent(QKeyEvent* event) {
-  // The dialog has no cancel button, so Esc has nothing to press; closing would lose the player's comments.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  // Closing with Esc would lose the player's comments.
+  if (!SwallowEscape(event)) QDialog::keyPressEvent(event);
 }
 
 void TfmExport::ShowCopied() {
-  QMessageBox box(QMessageBox::Information, QLatin1String(CopiedCaption), QLatin1String(CopiedText), QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Information, QLatin1String(CopiedCaption), tr(CopiedText), QMessageBox::Ok, this);
   box.exec();
 }
 

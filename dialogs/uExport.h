@@ -5,6 +5,7 @@
 #include "MakerConfig.h"
 
 #include <QDialog>
+#include <QFont>
 
 class QPlainTextEdit;
 class QToolBar;
@@ -34,6 +35,9 @@ class TfmExport : public QDialog {
 
   QPlainTextEdit* MailText_ = nullptr;
 };
+
+// The memo's font: Courier New where it is installed with a fixed pitch, the system's fixed face otherwise.
+QFont MemoFont();
 
 // Runs the dialog modally on the owner.
 void ShowExport(QWidget* owner, const THighScoreTable& table, const TMakerConfig& maker);

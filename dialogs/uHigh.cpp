@@ -1,7 +1,9 @@
 // Shows the ten slots of one high-score table in a borderless, draggable window and can clear the table.
 #include "uHigh.h"
 
+#include "DialogLayout.h"
 #include "FontFit.h"
+#include "GrowToFit.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -20,16 +22,17 @@ namespace orbalo {
 
 namespace {
 
-const QString Caption = QStringLiteral("High Scores");
-const QString TitleFormat = QStringLiteral("High Scores for %1 colors - %2 x %2 Grid");
-const QString EasySuffix = QStringLiteral(" (Easy mode)");
-const QString NameHeader = QStringLiteral("Name");
-const QString ScoreHeader = QStringLiteral("Score");
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "High Scores");
+const char* const TitleFormat = QT_TRANSLATE_N_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid");
+const char* const EasyTitleFormat =
+    QT_TRANSLATE_N_NOOP("orbalo::TfmHigh", "High Scores for %n colors - %1 x %1 Grid (Easy mode)");
+const char* const NameHeader = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Name");
+const char* const ScoreHeader = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Score");
+const char* const ClearText = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Clear");
+const char* const ConfirmCaption = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Confirm");
+const char* const ConfirmText = QT_TRANSLATE_NOOP("orbalo::TfmHigh", "Are you sure you want to clear all records?");
+// An empty slot's rank: a blank, so that the row keeps its height.
 const QString EmptyRank = QStringLiteral(" ");
-const QString OkCaption = QStringLiteral("Ok");
-const QString ClearCaption = QStringLiteral("Clear");
-const QString ConfirmCaption = QStringLiteral("Confirm");
-const QString ConfirmText = QStringLiteral("Are you sure you want to clear all records?");
 
 constexpr int ClientWidth = 326;
 constexpr int ClientHeight = 250;
@@ -69,10 +72,16 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
       Frame_(new TBevelPanel(this)),
       Title_(new QLabel(Frame_)),
       ScoreList_(new QTreeWidget(Frame_)),
-      ClearButton_(new QPushButton(ClearCaption, Frame_)) {
-  setWindowTitle(Caption);
+      ClearButton_(new QPushButton(tr(ClearText), Frame_)) {
+  setWindowTitle(tr(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
+  CreateControls();
+  FormCreate();
+  GrowToFit(this);
+  ScoreList_->setFocus();
+}
 
+void TfmHigh::CreateControls() {
   Frame_->setObjectName(QStringLiteral("Panel1"));
   Frame_->setGeometry(0, 0, ClientWidth, ClientHeight);
   Frame_->installEventFilter(this);
@@ -83,10 +92,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   Title_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   Title_->setAlignment(Qt::AlignCenter);
   Title_->setAutoFillBackground(true);
-  QPalette titleColours = Title_->palette();
-  titleColours.setColor(QPalette::Window, Qt::black);
-  titleColours.setColor(QPalette::WindowText, QColor(0x00, 0xFF, 0x00));
-  Title_->setPalette(titleColours);
+  Title_->setPalette(LedPalette(Title_->palette()));
   QFont titleFont = Title_->font();
   titleFont.setBold(true);
   titleFont.setPixelSize(13);
@@ -103,7 +109,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   ScoreList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ScoreList_->setSortingEnabled(false);
   ScoreList_->setColumnCount(3);
-  ScoreList_->setHeaderLabels({QString(), NameHeader, ScoreHeader});
+  ScoreList_->setHeaderLabels({QString(), tr(NameHeader), tr(ScoreHeader)});
   ScoreList_->headerItem()->setTextAlignment(colScore, Qt::AlignRight | Qt::AlignVCenter);
   ScoreList_->header()->setSectionsMovable(false);
   ScoreList_->header()->setStretchLastSection(false);
@@ -117,7 +123,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   RowHeight_ = (ListHeight - 2 * ScoreList_->frameWidth() - ScoreList_->header()->sizeHint().height()) / RanksPerTable;
 
   const int buttonTop = FrameWidth + TitleHeight + ListHeight + 9;
-  auto* ok = new QPushButton(OkCaption, Frame_);
+  auto* ok = new QPushButton(TDialogText::Ok(), Frame_);
   ok->setObjectName(QStringLiteral("Button1"));
   ok->setGeometry(78, buttonTop, 75, 25);
   ok->setDefault(true);
@@ -126,9 +132,6 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
   ClearButton_->setObjectName(QStringLiteral("Button2"));
   ClearButton_->setGeometry(173, buttonTop, 75, 25);
   connect(ClearButton_, &QPushButton::clicked, this, &TfmHigh::Button2Click);
-
-  FormCreate();
-  ScoreList_->setFocus();
 }
 
 void TfmHigh::FitTitle() {
@@ -146,9 +149,7 @@ void TfmHigh::FormCreate() {
   Dragging_ = false;
   const std::int32_t colors = Settings_.ColorCount;
   const std::int32_t grid = Settings_.GridSize;
-  QString title = TitleFormat.arg(colors).arg(grid);
-  if (Settings_.EasyMode) title += EasySuffix;
-  Title_->setText(title);
+  Title_->setText(tr(Settings_.EasyMode ? EasyTitleFormat : TitleFormat, nullptr, colors).arg(grid));
   FitTitle();
   ModeIndex_ = Settings_.ModeIndex();
 
@@ -178,7 +179,8 @@ void TfmHigh::FormCreate() {
 }
 
 bool TfmHigh::ConfirmClear() {
-  QMessageBox box(QMessageBox::Question, ConfirmCaption, ConfirmText, QMessageBox::Ok | QMessageBox::Cancel, this);
+  QMessageBox box(QMessageBox::Question, tr(ConfirmCaption), tr(ConfirmText), QMessageBox::Ok | QMessageBox::Cancel,
+                  this);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
   box.move(pos() + ConfirmOffset);

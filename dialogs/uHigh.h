@@ -32,6 +32,7 @@ class TfmHigh : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void CreateControls();
   void FormCreate();
   void FitTitle();
   // The width a name's text has in its column.

@@ -1,6 +1,8 @@
 // Asks for the record holder's name: a prefilled field and an "Ok" that needs some text.
 #include "uNewRecord.h"
 
+#include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "HighScoreTable.h"
 
 #include <QKeyEvent>
@@ -14,20 +16,20 @@ namespace orbalo {
 
 namespace {
 
-const QString Caption = QStringLiteral("New Record");
-const QString Prompt = QStringLiteral("You have made a new record. Please enter your name.");
-const QString OkCaption = QStringLiteral("Ok");
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmNewRecord", "New Record");
+const char* const PromptText =
+    QT_TRANSLATE_NOOP("orbalo::TfmNewRecord", "You have made a new record. Please enter your name.");
 
 }  // namespace
 
 TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, FixedDialogFlags(TBorderIcons::None)),
       edName_(new QLineEdit(this)),
-      OkButton_(new QPushButton(OkCaption, this)) {
-  setWindowTitle(Caption);
+      OkButton_(new QPushButton(TDialogText::Ok(), this)) {
+  setWindowTitle(tr(CaptionText));
   setFixedSize(303, 63);
 
-  auto* prompt = new QLabel(Prompt, this);
+  auto* prompt = new QLabel(tr(PromptText), this);
   prompt->setObjectName(QStringLiteral("Label2"));
   prompt->setWordWrap(true);
   prompt->setGeometry(8, 2, 206, 32);
@@ -48,6 +50,7 @@ TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
 
   edName_->setText(prefill);
   edName_->setFocus();
+  GrowToFit(this);
 }
 
 QString TfmNewRecord::Name() const { return edName_->text(); }
@@ -55,11 +58,7 @@ QString TfmNewRecord::Name() const { return edName_->text(); }
 void TfmNewRecord::edNameChange() { OkButton_->setEnabled(!edName_->text().isEmpty()); }
 
 void TfmNewRecord::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Cancel)) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
+  if (!SwallowEscape(event)) QDialog::keyPressEvent(event);
 }
 
 QString AskRecordName(QWidget* owner, const QString& prefill) {

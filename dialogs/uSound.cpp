@@ -1,6 +1,8 @@
 // Lets the player switch the cues on or off and pick each cue's wave file from the sound folders.
 #include "uSound.h"
 
+#include "DialogLayout.h"
+#include "GrowToFit.h"
 #include "HelpViewer.h"
 #include "SoundChannel.h"
 
@@ -21,16 +23,14 @@ namespace orbalo {
 
 namespace {
 
-const QString Caption = QStringLiteral("Orbalo - Sound Configuration");
-const QString UseSoundsCaption = QStringLiteral("Use Sounds");
+const char* const CaptionText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Orbalo - Sound Configuration");
+const char* const UseSoundsText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Use Sounds");
 // In cue order: item i stands for cue i + 1.
-const std::array<QString, SoundCueCount> CueNames = {
-    QStringLiteral("Select source"), QStringLiteral("Select destination"), QStringLiteral("Line completed"),
-    QStringLiteral("New record")};
-const QString TestCaption = QStringLiteral("Test");
-const QString ResetCaption = QStringLiteral("Clear sound");
-const QString OkCaption = QStringLiteral("Ok");
-const QString HelpCaption = QStringLiteral("Help");
+const std::array<const char*, SoundCueCount> CueNames = {
+    QT_TRANSLATE_NOOP("orbalo::TfmSound", "Select source"), QT_TRANSLATE_NOOP("orbalo::TfmSound", "Select destination"),
+    QT_TRANSLATE_NOOP("orbalo::TfmSound", "Line completed"), QT_TRANSLATE_NOOP("orbalo::TfmSound", "New record")};
+const char* const TestText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Test");
+const char* const ResetText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Clear sound");
 
 constexpr int WavItemHeight = 18;
 constexpr int WavColumns = 2;
@@ -41,25 +41,31 @@ bool FitsCodePage(const QString& name) { return QString::fromLatin1(name.toLatin
 }  // namespace
 
 TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders& folders, TSoundChannel& channel)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QDialog(owner, FixedDialogFlags(TBorderIcons::None)),
       Settings_(settings),
       Folders_(folders),
       Channel_(channel),
-      cbUseSounds_(new QCheckBox(UseSoundsCaption, this)),
+      cbUseSounds_(new QCheckBox(tr(UseSoundsText), this)),
       FilePanel_(new QFrame(this)),
       lbName_(new QListWidget(FilePanel_)),
       edWav_(new QLineEdit(FilePanel_)),
-      btTest_(new QPushButton(TestCaption, FilePanel_)),
-      btReset_(new QPushButton(ResetCaption, FilePanel_)),
+      btTest_(new QPushButton(tr(TestText), FilePanel_)),
+      btReset_(new QPushButton(tr(ResetText), FilePanel_)),
       lbWavs_(new QListWidget(FilePanel_)),
-      btOk_(new QPushButton(OkCaption, this)),
-      HelpButton_(new QPushButton(HelpCaption, this)) {
-  setWindowTitle(Caption);
+      btOk_(new QPushButton(TDialogText::Ok(), this)),
+      HelpButton_(new QPushButton(TDialogText::Help(), this)) {
+  setWindowTitle(tr(CaptionText));
   setFixedSize(372, 275);
   QFont arial = font();
   arial.setFamily(QStringLiteral("Arial"));
   setFont(arial);
+  CreateControls();
+  FormCreate();
+  ConnectControls();
+  GrowToFit(this);
+}
 
+void TfmSound::CreateControls() {
   cbUseSounds_->setObjectName(QStringLiteral("cbUseSounds"));
   // Only as wide as its box and caption: Qt ignores clicks beside them.
   cbUseSounds_->move(12, 8);
@@ -72,7 +78,7 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders&
   lbName_->setObjectName(QStringLiteral("lbName"));
   lbName_->setGeometry(8, 8, 160, 78);
   lbName_->setSelectionMode(QAbstractItemView::SingleSelection);
-  for (const QString& name : CueNames) lbName_->addItem(name);
+  for (const char* name : CueNames) lbName_->addItem(tr(name));
 
   edWav_->setObjectName(QStringLiteral("edWav"));
   edWav_->setGeometry(176, 8, 172, 22);
@@ -97,9 +103,9 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders&
   btOk_->setDefault(true);
   HelpButton_->setObjectName(QStringLiteral("Button1"));
   HelpButton_->setGeometry(284, 242, 80, 25);
+}
 
-  FormCreate();
-
+void TfmSound::ConnectControls() {
   // Connected after the first filling: choices the dialog makes itself are not the player's.
   connect(cbUseSounds_, &QCheckBox::toggled, this, &TfmSound::cbUseSoundsClick);
   connect(lbName_, &QListWidget::currentRowChanged, this, &TfmSound::lbNameClick);

@@ -33,7 +33,9 @@ class TfmSound : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void CreateControls();
   void FormCreate();
+  void ConnectControls();
   void FillWavList();
   void cbUseSoundsClick();
   void lbNameClick();

@@ -17,7 +17,8 @@ void TGame::StartNewGame() {
   PlaceRandomBall(0);
   RollNextBalls();
   State.Score = 0;
-  Host_.ShowScore(std::string(InitialScoreText));
+  Host_.GameStarted();
+  ShowScoreText();
   Host_.RedrawPreview();
   Host_.RedrawBoard();
   Host_.UpdateStatus();

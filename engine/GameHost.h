@@ -1,20 +1,19 @@
-// The engine's only way to reach the window: redraws, the score text, the status line, cues and the two end-of-game dialogs.
+// The engine's only way to reach the window: the start of a game, redraws, the score text, the status line, cues
+// and the two end-of-game dialogs.
 #pragma once
 
 #include "SoundCue.h"
 
 #include <string>
-#include <string_view>
 
 namespace orbalo {
-
-// What the score display shows for a new game, and before the first: three blanks and a zero.
-inline constexpr std::string_view InitialScoreText = "   0";
 
 class TGameHost {
  public:
   virtual ~TGameHost() = default;
 
+  // A game has begun, new or continued; the board, preview, score and status calls that show it follow.
+  virtual void GameStarted() = 0;
   virtual void RedrawBoard() = 0;
   virtual void RedrawPreview() = 0;
   virtual void ShowScore(const std::string& text) = 0;

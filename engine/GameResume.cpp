@@ -29,6 +29,7 @@ void TGame::ContinueGame(const TSavedGame& saved) {
   State.Score = saved.Score;
   // A pick is not kept: the game goes on as it stood after the last move.
   PlayState = psPickBall;
+  Host_.GameStarted();
   ShowScoreText();
   Host_.RedrawPreview();
   Host_.RedrawBoard();

@@ -23,6 +23,31 @@ constexpr TColorOrder IdentityColorOrder() {
   return order;
 }
 
+// The order made a permutation of the pictures, so that a game played in it can always be kept: each picture
+// keeps its first place, and the places of repeats (or of numbers outside 0..15) take the missing pictures,
+// lowest first.
+constexpr TColorOrder RepairedColorOrder(const TColorOrder& order) {
+  std::array<bool, PictureCount> used{};
+  std::array<bool, PictureCount> kept{};
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::int32_t picture = order[i];
+    if (picture < 0 || picture >= PictureCount || used[static_cast<std::size_t>(picture)]) continue;
+    used[static_cast<std::size_t>(picture)] = true;
+    kept[i] = true;
+  }
+  TColorOrder repaired = order;
+  std::int32_t missing = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (kept[i]) continue;
+    while (used[static_cast<std::size_t>(missing)]) ++missing;
+    used[static_cast<std::size_t>(missing)] = true;
+    repaired[i] = missing;
+  }
+  return repaired;
+}
+
+constexpr bool IsPermutation(const TColorOrder& order) { return RepairedColorOrder(order) == order; }
+
 struct TGameSettings {
   bool EasyMode = false;
   bool Confirm = true;
@@ -38,6 +63,8 @@ struct TGameSettings {
   std::array<std::string, SoundCueCount> SoundFiles = {"source.wav", "dest.wav", "line.wav", "record.wav"};
   // Every ball carries a symbol of its own, for players who tell colours apart badly.
   bool BallSymbols = false;
+
+  bool operator==(const TGameSettings&) const = default;
 
   // High-score mode of the current configuration: 1 in easy mode, else 0.
   std::int32_t ModeIndex() const { return EasyMode ? 1 : 0; }

@@ -21,6 +21,8 @@ struct TGameState {
   std::int32_t SourceCol = 0;
   std::int32_t TargetRow = 0;
   std::int32_t TargetCol = 0;
+
+  bool operator==(const TGameState&) const = default;
 };
 
 enum TPlayState : std::int32_t {

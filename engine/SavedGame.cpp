@@ -1,8 +1,6 @@
 // The ranges a saved game must keep to be continued.
 #include "SavedGame.h"
 
-#include <algorithm>
-
 namespace orbalo {
 
 namespace {
@@ -14,9 +12,7 @@ bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) { return v
 std::string_view SavedGameProblem(const TSavedGame& game) {
   if (!InRange(game.GridSize, MinGridSize, MaxGridSize)) return "grid size out of range";
   if (!InRange(game.ColorCount, MinColorCount, MaxColorCount)) return "colour count out of range";
-  TColorOrder sorted = game.ColorOrder;
-  std::sort(sorted.begin(), sorted.end());
-  if (sorted != IdentityColorOrder()) return "colour order is not a permutation";
+  if (!IsPermutation(game.ColorOrder)) return "colour order is not a permutation";
   std::int32_t empty = 0;
   for (std::int32_t row = 0; row < BoardCapacity; ++row) {
     for (std::int32_t col = 0; col < BoardCapacity; ++col) {

@@ -1,24 +1,21 @@
-// Formats the status line.
+// The figures of the status line.
 #include "StatusText.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace orbalo {
 
-std::string FormatStatusBase(const TGameSettings& settings) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%d colors - %d x %d", settings.ColorCount, settings.GridSize, settings.GridSize);
-  std::string base = text;
-  if (settings.EasyMode) base += " (Easy mode)";
-  return base;
-}
-
-std::string FormatStatus(const std::string& base, TPlayState playState, std::int32_t freeCells, std::int32_t gridSize) {
-  if (playState == psNoGame) return base;
-  const double filled = (1.0 - static_cast<double>(freeCells) / gridSize / gridSize) * 100.0;
-  // printf's %.0f rounds halves to even; the status line rounds them away from zero (12.5 shows 13).
-  return base + " (" + std::to_string(static_cast<long long>(std::round(filled))) + "%)";
+TStatusFigures StatusFigures(const TGameSettings& settings, TPlayState playState, std::int32_t freeCells) {
+  TStatusFigures figures;
+  figures.ColorCount = settings.ColorCount;
+  figures.GridSize = settings.GridSize;
+  figures.EasyMode = settings.EasyMode;
+  if (playState == psNoGame) return figures;
+  const std::int32_t n = settings.GridSize;
+  const double filled = (1.0 - static_cast<double>(freeCells) / n / n) * 100.0;
+  // std::round takes halves away from zero, where printf's %.0f would take them to the even neighbour.
+  figures.FilledPercent = static_cast<std::int32_t>(std::round(filled));
+  return figures;
 }
 
 }  // namespace orbalo

@@ -1,19 +1,25 @@
-// The texts of the status line: the configuration, and how full the board is once a game runs.
+// What the status line tells: the configuration, and how full the board is once a game runs.
 #pragma once
 
 #include "GameSettings.h"
 #include "GameState.h"
 
 #include <cstdint>
-#include <string>
+#include <optional>
 
 namespace orbalo {
 
-// "7 colors - 9 x 9", with " (Easy mode)" appended in easy mode.
-std::string FormatStatusBase(const TGameSettings& settings);
+struct TStatusFigures {
+  std::int32_t ColorCount = 0;
+  std::int32_t GridSize = 0;
+  bool EasyMode = false;
+  // The share of occupied cells in whole percent, halves rounded away from zero (12.5 gives 13); none before the
+  // first game.
+  std::optional<std::int32_t> FilledPercent;
 
-// The base alone before the first game; afterwards the base with the share of occupied cells,
-// rounded to a whole percent with halves away from zero: "7 colors - 9 x 9 (5%)".
-std::string FormatStatus(const std::string& base, TPlayState playState, std::int32_t freeCells, std::int32_t gridSize);
+  bool operator==(const TStatusFigures&) const = default;
+};
+
+TStatusFigures StatusFigures(const TGameSettings& settings, TPlayState playState, std::int32_t freeCells);
 
 }  // namespace orbalo

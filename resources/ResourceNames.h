@@ -17,7 +17,8 @@ inline constexpr char HelpIconName[] = ":/icons/help.png";
 inline constexpr char ExitIconName[] = ":/icons/exit.png";
 inline constexpr char ProgramIconName[] = ":/icons/orbalo.png";
 
-// The help topic of a context number (0, 1000, 2000, 3000, 4000) as a text browser source.
-QUrl HelpContextUrl(int context);
+// The help topic of a context number (0, 1000, 2000, 3000, 4000) as a text browser source: in the page of the
+// language given ("de", "pt_BR") when the program has one, else in the English page.
+QUrl HelpContextUrl(int context, const QString& language = {});
 
 }  // namespace orbalo

@@ -9,10 +9,6 @@
 
 namespace orbalo {
 
-std::string IniWriteErrorText(const std::filesystem::path& path) {
-  return std::string("Unable to write to ").append(path.string());
-}
-
 TIniFile::TIniFile(std::filesystem::path path) : TIniFile(FromFile(std::move(path))) {}
 
 TIniFile TIniFile::FromFile(std::filesystem::path path) {

@@ -17,9 +17,6 @@ namespace orbalo {
 // The longest value a read returns; longer values are cut.
 inline constexpr std::size_t MaxIniValueLength = 2047;
 
-// The text of the error a failed write reports: "Unable to write to %s" with the file's path.
-std::string IniWriteErrorText(const std::filesystem::path& path);
-
 // Sections begin with "[name]"; an entry is "key=value" on one line. Section and key names match without
 // regard to ASCII case, and a key keeps its inner blanks ("Show Next"). A value is the text after the first
 // "=" without leading and trailing blanks. A line whose first non-blank character is ";" is a comment.

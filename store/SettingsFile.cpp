@@ -44,6 +44,8 @@ void ReadSettings(const TIniFile& ini, TGameSettings& settings) {
     const std::int32_t picture = ini.ReadInteger(Colors, ColorKey(i), defaults.ColorOrder[i]);
     settings.ColorOrder[i] = picture >= 0 && picture < PictureCount ? picture : defaults.ColorOrder[i];
   }
+  // A game is only kept in an order that is a permutation, so a hand-edited file with repeats is mended here.
+  settings.ColorOrder = RepairedColorOrder(settings.ColorOrder);
   settings.BallSymbols = ini.ReadBool(Accessibility, BallSymbols, defaults.BallSymbols);
 }
 
@@ -79,7 +81,6 @@ TSettingsSaveResult SaveSettings(const std::filesystem::path& iniPath, const std
   TIniFile ini(iniPath);
   WriteSettings(ini, settings, windowLeft, windowTop);
   result.SettingsWritten = ini.Save();
-  if (!result.SettingsWritten) result.ErrorText = IniWriteErrorText(iniPath);
   result.HighScoresWritten = SaveHighScores(datPath, table);
   return result;
 }

@@ -12,16 +12,16 @@
 
 namespace orbalo {
 
+// Which of the two files were written; a file that was not keeps its old content.
 struct TSettingsSaveResult {
   bool SettingsWritten = false;
   bool HighScoresWritten = false;
-  // "Unable to write to %s" with the settings file's path when the settings could not be written, else empty.
-  std::string ErrorText;
 };
 
 // Sets every field from the program's 29 keys and "BallSymbols" of section "Accessibility", each absent or
 // unreadable value giving the field's default. GridSize is clamped to 9..16 and ColorCount to 5..9; a ColorOrder
-// entry outside 0..15 takes its key's default. Nothing else is range-tested.
+// entry outside 0..15 takes its key's default, and the order is then repaired into a permutation
+// (RepairedColorOrder). Nothing else is range-tested.
 void ReadSettings(const TIniFile& ini, TGameSettings& settings);
 // Writes the 29 keys in their order; "Left" and "Top" take the given window edges, not the fields. Then
 // "BallSymbols", but only when the symbols are on or the file holds the key already: a player who never

@@ -42,7 +42,7 @@ void WriteWindowPlacement(TIniFile& ini, const TWindowPlacement& placement);
 // ReadWindowPlacement on the settings file at path.
 TWindowPlacement LoadWindowPlacement(const std::filesystem::path& path, const TWindowPlacement& current);
 // Writes the section into the settings file at path, keeping the rest of the file. Returns false when the file
-// could not be written (the old file then stays whole); the caller reports IniWriteErrorText(path).
+// could not be written (the old file then stays whole); the caller reports it.
 bool SaveWindowPlacement(const std::filesystem::path& path, const TWindowPlacement& placement);
 
 enum class TStartState { Normal, Minimized };

@@ -1,20 +1,7 @@
-// Builds the lines of the score-submission mail text from the submitted high-score table.
+// Builds the lines of the score-submission block from the submitted high-score table.
 #include "Submission.h"
 
 namespace orbalo {
-
-namespace {
-
-constexpr std::string_view InstructionsBeforeMail =
-    "This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to "
-    "your email program and send a message to: ";
-constexpr std::string_view InstructionsAfterMail =
-    ". Use the copy button to place the message on the clipboard, open your email program, create a new mail "
-    "message and paste the contents of the message. Please be sure to include the HIGH SCORES block exactly as "
-    "shown, otherwise we will not be able to process them.";
-constexpr std::string_view CommentsHint = "You may enter your comments below the message.";
-
-}  // namespace
 
 std::string RightAligned(std::int32_t value, std::size_t width) {
   std::string digits = std::to_string(value);
@@ -48,17 +35,8 @@ std::string SubmissionScoreLine(std::int32_t rank, std::string_view name, std::i
   return line;
 }
 
-std::vector<std::string> BuildSubmissionLines(const THighScoreTable& table, std::string_view scoreMail,
-                                              const std::optional<TCodeKey>& key) {
+std::vector<std::string> BuildSubmissionBlock(const THighScoreTable& table, const std::optional<TCodeKey>& key) {
   std::vector<std::string> lines;
-  std::string instructions(InstructionsBeforeMail);
-  instructions += scoreMail;
-  instructions += InstructionsAfterMail;
-  lines.push_back(std::move(instructions));
-  lines.emplace_back();
-  lines.emplace_back(CommentsHint);
-  lines.emplace_back();
-  if (!key) lines.emplace_back(MissingKeyNotice);
   lines.emplace_back(SubmissionStartMarker);
   if (key) {
     for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
@@ -67,8 +45,6 @@ std::vector<std::string> BuildSubmissionLines(const THighScoreTable& table, std:
     }
   }
   lines.emplace_back(SubmissionEndMarker);
-  lines.emplace_back();
-  lines.emplace_back(CommentsLine);
   return lines;
 }
 

@@ -1,4 +1,5 @@
-// The score-submission mail text: its fixed lines and the coded score lines of the submitted table.
+// The protocol block of the score-submission mail: its two marker lines and the coded score lines of the submitted
+// table, which the collector reads back and which no language changes.
 #pragma once
 
 #include "HighScoreTable.h"
@@ -16,10 +17,6 @@ inline constexpr std::string_view SubmissionStartMarker =
     "---------------------- START OF HIGH SCORES -----------------";
 inline constexpr std::string_view SubmissionEndMarker =
     "---------------------- END OF HIGH SCORES -------------------";
-inline constexpr std::string_view CommentsLine = "--> Start your comments here:";
-inline constexpr std::string_view MissingKeyNotice =
-    "Scores cannot be authenticated: the program's code key is missing or damaged (maker.ini). "
-    "Please reinstall the program.";
 
 // Only the table of the default configuration takes part: normal mode, 7 colours, 9 x 9.
 inline constexpr std::int32_t SubmittedMode = 0;
@@ -39,9 +36,8 @@ std::string SubmissionNameField(std::string_view name);
 // "%3d %s <-> %4d <-> %s" of rank, name field, score and code digits.
 std::string SubmissionScoreLine(std::int32_t rank, std::string_view name, std::int32_t score, const TCodeKey& key);
 
-// Every line of the mail text, without line breaks. Without a key the block stays empty and a notice
-// above it says why: a code from a wrong key would make a genuine score look forged.
-std::vector<std::string> BuildSubmissionLines(const THighScoreTable& table, std::string_view scoreMail,
-                                              const std::optional<TCodeKey>& key);
+// The block's lines, without line breaks: the start marker, a line for each score of the submitted table, the end
+// marker. Without a key the block stays empty, since a code from a wrong key would make a genuine score look forged.
+std::vector<std::string> BuildSubmissionBlock(const THighScoreTable& table, const std::optional<TCodeKey>& key);
 
 }  // namespace orbalo

@@ -2,6 +2,7 @@
 #include "HelpViewer.h"
 
 #include "ResourceNames.h"
+#include "Translations.h"
 #include "WindowPlacement.h"
 
 #include <QScreen>
@@ -46,7 +47,7 @@ void SetBeside(THelpViewer* viewer, const QWidget& asker) {
 
 THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBrowser(this)) {
   setObjectName(QStringLiteral("HelpViewer"));
-  setWindowTitle(QStringLiteral("Orbalo Help"));
+  setWindowTitle(tr("Orbalo Help"));
   setModal(false);
   setAttribute(Qt::WA_DeleteOnClose);
   auto* layout = new QVBoxLayout(this);
@@ -56,7 +57,9 @@ THelpViewer::THelpViewer(QWidget* owner) : QDialog(owner), Browser_(new QTextBro
   resize(560, 480);
 }
 
-void THelpViewer::ShowContext(int context) { Browser_->setSource(HelpContextUrl(context)); }
+void THelpViewer::ShowContext(int context) {
+  Browser_->setSource(HelpContextUrl(context, TTranslations::Current()));
+}
 
 THelpViewer* ShowHelp(QWidget* asker, int context) {
   QWidget* owner = asker != nullptr ? asker->window() : nullptr;

@@ -10,12 +10,12 @@ TLedDisplay::TLedDisplay(QWidget* parent) : QLCDNumber(CellCount, parent) {
   SetText(QStringLiteral("   0"));
 }
 
-QString TLedDisplay::Shown() const { return Text_.left(CellCount).leftJustified(CellCount, QLatin1Char(' ')); }
+QString TLedDisplay::ShownText() const { return Text_.left(CellCount).leftJustified(CellCount, QLatin1Char(' ')); }
 
 void TLedDisplay::SetText(const QString& text) {
   Text_ = text;
   // QLCDNumber keeps the rightmost characters of a long text and right-aligns a short one; we want neither.
-  display(Shown());
+  display(ShownText());
 }
 
 }  // namespace orbalo

@@ -17,9 +17,8 @@ class TLedDisplay : public QLCDNumber {
   // Shows the text from the left, one character per cell; a longer text loses its tail, cells past a
   // shorter one stay dark.
   void SetText(const QString& text);
-  const QString& Text() const { return Text_; }
   // What the cells show, one character each.
-  QString Shown() const;
+  QString ShownText() const;
 
  private:
   QString Text_;

@@ -1,8 +1,6 @@
 // Turns the store's decision on where files lie into the paths and folders the windows use.
 #include "ProgramFiles.h"
 
-#include "FilePaths.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,19 +19,16 @@ bool TProgramFiles::MakeFolders() const {
 
 TProgramFiles TProgramFiles::ForExecutable(const QString& executablePath) {
   const std::filesystem::path executable = QFileInfo(executablePath).absoluteFilePath().toStdString();
-  const TFileLocations located = LocateFiles(executable, TUserFolders::OfProcess());
   TProgramFiles files;
-  files.SettingsPath = located.SettingsPath;
-  files.HighScorePath = located.HighScorePath;
-  files.MakerPath = located.MakerPath;
-  files.StateDir = located.StateDir;
-  files.Sounds = TSoundFolders({QtPath(located.PlayerSoundDir), QtPath(located.ShippedDir)});
+  static_cast<TFileLocations&>(files) = LocateFiles(executable, TUserFolders::OfProcess());
+  files.Sounds = TSoundFolders({QtPath(files.PlayerSoundDir), QtPath(files.ShippedDir)});
   return files;
 }
 
 TProgramFiles TProgramFiles::InFolder(const QString& folder) {
   const std::filesystem::path root = QDir(folder).absolutePath().toStdString();
   TProgramFiles files;
+  files.ShippedDir = root;
   files.SettingsPath = root / "orbalo.ini";
   files.HighScorePath = root / "orbalo.dat";
   files.MakerPath = root / "maker.ini";

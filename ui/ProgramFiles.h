@@ -2,6 +2,7 @@
 // player's folders for an installed one.
 #pragma once
 
+#include "FilePaths.h"
 #include "SoundFolders.h"
 
 #include <QString>
@@ -10,12 +11,8 @@
 
 namespace orbalo {
 
-struct TProgramFiles {
-  std::filesystem::path SettingsPath;
-  std::filesystem::path HighScorePath;
-  std::filesystem::path MakerPath;
-  // Where an unfinished game is kept from one run to the next.
-  std::filesystem::path StateDir;
+// The store's locations of the files, with the sound folders as the windows look into them.
+struct TProgramFiles : TFileLocations {
   // The player's own sound folder (installed copies only), then the shipped one.
   TSoundFolders Sounds;
 

@@ -3,6 +3,7 @@
 
 #include "MakerConfig.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QString>
@@ -12,8 +13,9 @@ namespace orbalo {
 
 void OpenWebSite(QWidget* owner, const std::string& address) {
   if (!IsWebAddress(address)) {
-    QMessageBox::information(owner, QStringLiteral("Vantrel - Orbalo"),
-                             QStringLiteral("No web site address is set up for this program."));
+    QMessageBox::information(owner, QCoreApplication::translate("orbalo::TfmOrbaloMain", "Vantrel - Orbalo"),
+                             QCoreApplication::translate("orbalo::WebSite",
+                                                         "No web site address is set up for this program."));
     return;
   }
   QDesktopServices::openUrl(QUrl(QString::fromStdString(address), QUrl::StrictMode));

@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <tuple>
 
 using namespace orbalo;
 
@@ -44,15 +43,9 @@ TGameSettings StartingSettings() {
   settings.WindowTop = 30;
   settings.ColorOrder = Reversed();
   settings.SoundFiles = {"pick.wav", "", "run.wav", "best.wav"};
+  settings.BallSymbols = true;
   return settings;
 }
-
-auto Fields(const TGameSettings& s) {
-  return std::tie(s.EasyMode, s.Confirm, s.ShowNext, s.BigSize, s.UseSounds, s.GridSize, s.ColorCount, s.WindowLeft,
-                  s.WindowTop, s.ColorOrder, s.SoundFiles);
-}
-
-bool Same(const TGameSettings& a, const TGameSettings& b) { return Fields(a) == Fields(b); }
 
 void ReleaseOverCell(TfmConfig& form, int col) {
   const QPoint point = Child<TDrawGrid>(form, "dgSort")->CellRect(col, 0).center();
@@ -133,7 +126,7 @@ class TConfigCommandsTest : public QObject {
     QCOMPARE(ConfigureGame(nullptr, settings, ColorOrderCopy_, static_cast<TPlayState>(playState), Data_), applied);
     QVERIFY(script.Done());
     QCOMPARE(script.Shown(), (answer == NotAsked ? QStringList{ConfigName} : QStringList{ConfigName, ConfirmName}));
-    QVERIFY(Same(settings, applied && edit ? Edited(before) : before));
+    QVERIFY(settings == (applied && edit ? Edited(before) : before));
   }
 
   void cancelDiscardsEveryEdit() {
@@ -159,7 +152,7 @@ class TConfigCommandsTest : public QObject {
     });
 
     QVERIFY(!ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
-    QVERIFY(Same(settings, before));
+    QVERIFY(settings == before);
     QVERIFY(!ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
     QVERIFY(script.Done());
     QCOMPARE(script.Shown(), (QStringList{ConfigName, ConfigName}));
@@ -167,7 +160,7 @@ class TConfigCommandsTest : public QObject {
     QCOMPARE(colorsNextTime, before.ColorCount);
     QCOMPARE(gridNextTime, before.GridSize);
     QVERIFY(!easyNextTime);
-    QVERIFY(Same(settings, before));
+    QVERIFY(settings == before);
   }
 
   void resetThenOk() {
@@ -196,7 +189,7 @@ class TConfigCommandsTest : public QObject {
     QVERIFY(!ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
     TGameSettings expected = before;
     expected.Confirm = false;
-    QVERIFY(Same(settings, expected));
+    QVERIFY(settings == expected);
 
     // The next change is applied without a warning.
     script.Expect<TfmConfig>([](TfmConfig& form) {
@@ -206,7 +199,7 @@ class TConfigCommandsTest : public QObject {
     QVERIFY(ConfigureGame(nullptr, settings, ColorOrderCopy_, psPickBall, Data_));
     QVERIFY(script.Done());
     QCOMPARE(script.Shown(), (QStringList{ConfigName, ConfirmName, ConfigName}));
-    QVERIFY(Same(settings, Edited(expected)));
+    QVERIFY(settings == Edited(expected));
   }
 
   void useDefaultSettings_data() {
@@ -240,7 +233,7 @@ class TConfigCommandsTest : public QObject {
     QCOMPARE(UseDefaultSettings(nullptr, settings, static_cast<TPlayState>(playState)), applied);
     QVERIFY(script.Done());
     QCOMPARE(script.Shown(), answer == NotAsked ? QStringList{} : QStringList{ConfirmName});
-    QVERIFY(Same(settings, expected));
+    QVERIFY(settings == expected);
   }
 };
 

@@ -13,6 +13,7 @@ namespace orbalo {
 
 class TRecordingHost final : public TGameHost {
  public:
+  void GameStarted() override { Record("GameStarted"); }
   void RedrawBoard() override { Record("RedrawBoard"); }
   void RedrawPreview() override { Record("RedrawPreview"); }
   void ShowScore(const std::string& text) override { Record("ShowScore:" + text); }
@@ -27,7 +28,7 @@ class TRecordingHost final : public TGameHost {
   }
   void ShowHighScores() override { Record("ShowHighScores"); }
 
-  // "RedrawBoard", "ShowScore:  10", "PlayCue:3", "AskRecordName:Ann", ... in the order the game called.
+  // "GameStarted", "RedrawBoard", "ShowScore:  10", "PlayCue:3", "AskRecordName:Ann", ... in the order the game called.
   std::vector<std::string> Calls;
   // Off for long games that only watch through OnCall, so that the record does not grow without end.
   bool KeepCalls = true;

@@ -50,7 +50,7 @@ TEST_P(CellClick, ChangesThePickAsThePlayStateAndTheCellSay) {
 
   EXPECT_EQ(Game.PlayState, c.After);
   EXPECT_EQ(Host.Calls, c.Calls);
-  EXPECT_TRUE(SameState(State(), expected)) << "source (" << State().SourceRow << ", " << State().SourceCol
+  EXPECT_EQ(State(), expected) << "source (" << State().SourceRow << ", " << State().SourceCol
                                             << "), target (" << State().TargetRow << ", " << State().TargetCol << ")";
 }
 
@@ -84,7 +84,7 @@ TEST_F(Clicks, OutsideTheSquareAreIgnoredInEveryPlayState) {
       Click(row, col);
 
       EXPECT_EQ(Game.PlayState, playState);
-      EXPECT_TRUE(SameState(State(), before));
+      EXPECT_EQ(State(), before);
       EXPECT_TRUE(Host.Calls.empty());
     }
   }

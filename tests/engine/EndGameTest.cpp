@@ -7,7 +7,7 @@ namespace {
 const TPicture FullBoard = {"123412341", "341234123", "123412341", "341234123", "123412341",
                             "341234123", "123412341", "341234123", "123412341"};
 
-const std::vector<std::string> NewGameCalls = {"ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"};
+const std::vector<std::string> NewGameCalls = {"GameStarted", "ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"};
 
 using TRanks = std::array<std::int32_t, RanksPerTable>;
 using TNames = std::array<const char*, RanksPerTable>;
@@ -164,7 +164,7 @@ TEST_F(EndGame, LastMoveOfARecordGameSoundsItsCuesInTurnOrder) {
   Click(8, 8);
 
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:2", "UpdateStatus", "RedrawPreview", "RedrawBoard",
-                                                  "PlayCue:4", "AskRecordName:", "ShowHighScores", "ShowScore:   0",
+                                                  "PlayCue:4", "AskRecordName:", "ShowHighScores", "GameStarted", "ShowScore:   0",
                                                   "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
   EXPECT_EQ(HighScores.Entry(0, 7, 9, 1).Score, 35);
   EXPECT_EQ(Picture(), NewGamePicture());

@@ -19,12 +19,6 @@ std::string ScoreText(std::int32_t score) {
   return text;
 }
 
-bool SameState(const TGameState& a, const TGameState& b) {
-  return a.Board == b.Board && a.NextColors == b.NextColors && a.FreeCells == b.FreeCells && a.Score == b.Score &&
-         a.SourceRow == b.SourceRow && a.SourceCol == b.SourceCol && a.TargetRow == b.TargetRow &&
-         a.TargetCol == b.TargetCol;
-}
-
 void TGameFixture::TearDown() {
   for (const std::string& fault : Random.Faults) ADD_FAILURE() << fault;
   EXPECT_EQ(Random.Unused(), 0u) << "scripted numbers that the game never drew";

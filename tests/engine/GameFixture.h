@@ -20,7 +20,6 @@ template <typename TCase>
 std::string CaseName(const ::testing::TestParamInfo<TCase>& param) {
   return param.param.Name;
 }
-bool SameState(const TGameState& a, const TGameState& b);
 
 class TGameFixture : public ::testing::Test {
  protected:

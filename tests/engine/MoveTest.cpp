@@ -93,7 +93,7 @@ TEST_F(Move, ThatClearsTheBoardLeavesNothingToPickAndNothingDrops) {
     for (std::int32_t col = 0; col < 9; ++col) Click(row, col);
   }
 
-  EXPECT_TRUE(SameState(State(), cleared));
+  EXPECT_EQ(State(), cleared);
   EXPECT_EQ(Game.PlayState, psPickBall);
   EXPECT_TRUE(Host.Calls.empty());
   EXPECT_TRUE(Random.Asked.empty());
@@ -267,7 +267,7 @@ TEST_F(Move, WhoseFirstDropFillsTheLastCellEndsTheGameAfterTheRoll) {
   EXPECT_EQ(Random.Asked,
             (std::vector<std::int32_t>{9, 9, 7, 7, 7, 7, 7, 7, 9, 9, 9, 9, 9, 9, 7, 7, 7, 9, 9, 7, 7, 7}));
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:2", "UpdateStatus", "RedrawPreview", "RedrawBoard",
-                                                  "ShowScore:   0", "RedrawPreview", "RedrawBoard",
+                                                  "GameStarted", "ShowScore:   0", "RedrawPreview", "RedrawBoard",
                                                   "UpdateStatus"}));
   EXPECT_EQ(Picture(), NewGamePicture());
   EXPECT_EQ(HighScores.HighlightRank, 6);

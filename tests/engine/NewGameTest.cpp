@@ -32,7 +32,7 @@ TEST_P(NewGame, DropsFourBallsFromTwoDrawsAndShowsAThird) {
   EXPECT_EQ(State().SourceRow, 0);
   EXPECT_EQ(State().SourceCol, 0);
   EXPECT_EQ(Game.PlayState, psPickBall);
-  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
+  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"GameStarted", "ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
 }
 
 std::string ConfigurationName(const ::testing::TestParamInfo<TConfiguration>& param) {
@@ -115,7 +115,7 @@ TEST_F(NewGames, AbandonTheGameInProgressWithoutARecord) {
   EXPECT_EQ(State().TargetRow, 4);
   EXPECT_EQ(State().TargetCol, 8);
   EXPECT_TRUE(HighScores.Entry(0, 7, 9, 1).IsEmpty());
-  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
+  EXPECT_EQ(Host.Calls, (std::vector<std::string>{"GameStarted", "ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Keeping a game for the next run and going on with it: what is kept, what a kept game must hold, and the game
 // that goes on.
 #include "GameFixture.h"
+#include "SavedGameSample.h"
 
 #include <functional>
 
@@ -74,8 +75,8 @@ TEST_F(SavedGame, KeepsTheConfigurationAndTheGameButNotThePick) {
   expected.NextColors = {9, 1, 5};
   expected.FreeCells = 97;
   expected.Score = 345;
-  EXPECT_TRUE(SameState(next.State, expected));
-  EXPECT_EQ(host.Calls, (std::vector<std::string>{"ShowScore: 345", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
+  EXPECT_EQ(next.State, expected);
+  EXPECT_EQ(host.Calls, (std::vector<std::string>{"GameStarted", "ShowScore: 345", "RedrawPreview", "RedrawBoard", "UpdateStatus"}));
   EXPECT_TRUE(random.Asked.empty());
 }
 
@@ -132,18 +133,6 @@ TEST_F(SavedGame, NothingIsKeptWhileAFullBoardWaitsForItsDialogs) {
   EXPECT_TRUE(Game.SavedGame().has_value());
 }
 
-// A game a run can go on with: a few balls on 9 x 9 with 7 colours, at the edges of every range.
-TSavedGame PlayableGame() {
-  TSavedGame game;
-  game.Board[0][0] = 1;
-  game.Board[8][8] = 7;
-  game.Board[4][5] = 3;
-  game.FreeCells = 81 - 3;
-  game.NextColors = {1, 7, 4};
-  game.Score = 0;
-  return game;
-}
-
 struct TProblemCase {
   std::string Name;
   std::function<void(TSavedGame&)> Change;
@@ -153,7 +142,7 @@ struct TProblemCase {
 class SavedGameRanges : public testing::TestWithParam<TProblemCase> {};
 
 TEST_P(SavedGameRanges, AcceptOnlyAGameInProgress) {
-  TSavedGame game = PlayableGame();
+  TSavedGame game = SampleSavedGame();
   GetParam().Change(game);
   EXPECT_EQ(SavedGameProblem(game).empty(), GetParam().Playable) << SavedGameProblem(game);
 }
@@ -172,16 +161,25 @@ INSTANTIATE_TEST_SUITE_P(
                      [](TSavedGame& g) {
                        g.GridSize = 16;
                        g.Board[15][15] = 2;
-                       g.FreeCells = 256 - 4;
+                       g.FreeCells = 256 - 5;
                      },
                      true},
-        TProblemCase{"MostColours",
+        TProblemCase{"SmallestGrid",
                      [](TSavedGame& g) {
-                       g.ColorCount = 9;
-                       g.Board[0][0] = 9;
-                       g.NextColors[0] = 9;
+                       g.GridSize = 9;
+                       g.Board[0][11] = 0;
+                       g.Board[11][0] = 0;
+                       g.FreeCells = 81 - 2;
                      },
                      true},
+        TProblemCase{"FewestColours",
+                     [](TSavedGame& g) {
+                       g.ColorCount = 5;
+                       g.Board[0][0] = 5;
+                       g.NextColors[1] = 5;
+                     },
+                     true},
+        TProblemCase{"NoScoreYet", [](TSavedGame& g) { g.Score = 0; }, true},
         TProblemCase{"OneCellFree",
                      [](TSavedGame& g) {
                        FillSquare(g);
@@ -195,12 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         TProblemCase{"TooManyColours", [](TSavedGame& g) { g.ColorCount = 10; }, false},
         TProblemCase{"PictureTwiceInTheOrder", [](TSavedGame& g) { g.ColorOrder[15] = 0; }, false},
         TProblemCase{"PictureBeyondTheSixteen", [](TSavedGame& g) { g.ColorOrder[15] = 16; }, false},
-        TProblemCase{"ColourAboveTheCount", [](TSavedGame& g) { g.Board[4][5] = 8; }, false},
-        TProblemCase{"NegativeColour", [](TSavedGame& g) { g.Board[4][5] = -3; }, false},
+        TProblemCase{"ColourAboveTheCount", [](TSavedGame& g) { g.Board[6][7] = 10; }, false},
+        TProblemCase{"NegativeColour", [](TSavedGame& g) { g.Board[6][7] = -3; }, false},
         TProblemCase{"BallBelowTheSquare",
                      [](TSavedGame& g) {
-                       g.Board[9][0] = 1;
-                       g.FreeCells = 81 - 4;
+                       g.Board[12][0] = 1;
+                       g.FreeCells = 144 - 5;
                      },
                      false},
         TProblemCase{"BallRightOfTheSquare", [](TSavedGame& g) { g.Board[15][15] = 1; }, false},
@@ -213,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false},
         TProblemCase{"NoNextColour", [](TSavedGame& g) { g.NextColors[2] = 0; }, false},
-        TProblemCase{"NextColourAboveTheCount", [](TSavedGame& g) { g.NextColors[1] = 8; }, false},
+        TProblemCase{"NextColourAboveTheCount", [](TSavedGame& g) { g.NextColors[1] = 10; }, false},
         TProblemCase{"NegativeScore", [](TSavedGame& g) { g.Score = -1; }, false}),
     CaseName<TProblemCase>);
 

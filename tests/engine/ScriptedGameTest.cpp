@@ -46,7 +46,7 @@ TEST_F(ScriptedGame, PlaysEveryDrawWhereTheScriptPutsIt) {
                 ".........",
                 "........2"},
                0, 77, {1, 2, 3}, {7, 7, 7, 9, 9, 9, 9, 9, 9, 7, 7, 7, 9, 9, 7, 7, 7},
-               {"ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"});
+               {"GameStarted", "ShowScore:   0", "RedrawPreview", "RedrawBoard", "UpdateStatus"});
   }
 
   ScriptDrop(8, 8);  // the cell the ball left: around to (0, 0)

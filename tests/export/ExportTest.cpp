@@ -12,7 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
-#include <QFontMetricsF>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,23 @@ QStringList Lines(const std::vector<std::string>& lines) {
   QStringList texts;
   for (const std::string& line : lines) texts.append(Latin1(line));
   return texts;
+}
+
+// The mail text in English: the instructions naming the address, a hint, the notice when the key is missing, the
+// block, and the prompt for comments.
+QStringList MailLines(const THighScoreTable& table, const std::optional<TCodeKey>& key) {
+  QStringList lines = {
+      QStringLiteral("This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this "
+                     "message to your email program and send a message to: hiscores@vantrel.example. Use the copy "
+                     "button to place the message on the clipboard, open your email program, create a new mail "
+                     "message and paste the contents of the message. Please be sure to include the HIGH SCORES block "
+                     "exactly as shown, otherwise we will not be able to process them."),
+      QString(), QStringLiteral("You may enter your comments below the message."), QString()};
+  if (!key)
+    lines << QStringLiteral("Scores cannot be authenticated: the program's code key is missing or damaged "
+                            "(maker.ini). Please reinstall the program.");
+  lines << Lines(BuildSubmissionBlock(table, key)) << QString() << QStringLiteral("--> Start your comments here:");
+  return lines;
 }
 
 // The memo's lines; the break after the last line of the built text leaves an empty block behind it.
@@ -175,16 +193,16 @@ class TfmExportTest : public QObject {
 
     QVERIFY(!Child<QPlainTextEdit>(dialog, "Memo")->isReadOnly());
     QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    // Courier New is asked for; only where the font system answers with a proportional face does the system's
-    // fixed face take its place. Whatever face stands in, the columns of the score lines must line up.
+    // Courier New is asked for, at ten points and with a fixed pitch, so that the columns of the score lines line
+    // up; where the font system has no fixed Courier New, the system's fixed face takes its place.
+    const QFont memoFont = MemoFont();
+    QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->font(), memoFont);
+    QVERIFY(memoFont.fixedPitch());
+    QCOMPARE(memoFont.pointSize(), 10);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     courier.setFixedPitch(true);
-    if (QFontInfo(courier).fixedPitch())
-      QCOMPARE(Child<QPlainTextEdit>(dialog, "Memo")->font().family(), QStringLiteral("Courier New"));
-    const QFontMetricsF metrics(Child<QPlainTextEdit>(dialog, "Memo")->font());
-    for (const QChar glyph : QStringLiteral(" -<>W0"))
-      QCOMPARE(metrics.horizontalAdvance(glyph), metrics.horizontalAdvance(QLatin1Char('i')));
+    QCOMPARE(memoFont.family() == QStringLiteral("Courier New"), QFontInfo(courier).fixedPitch());
     // The instruction paragraph is far wider than the box, so it must take several rows.
     QVERIFY(Child<QPlainTextEdit>(dialog, "Memo")->document()->firstBlock().layout()->lineCount() > 1);
   }
@@ -246,7 +264,7 @@ class TfmExportTest : public QObject {
     const THighScoreTable table = Table(entries);
     TfmExport dialog(nullptr, table, Maker(true));
 
-    const QStringList expectedLines = Lines(BuildSubmissionLines(table, TestMail, TestKey));
+    const QStringList expectedLines = MailLines(table, TestKey);
     QCOMPARE(MemoLines(dialog), expectedLines + QStringList{QString()});
     QVERIFY(Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().contains(Latin1(TestMail)));
     QVERIFY(!Child<QPlainTextEdit>(dialog, "Memo")->toPlainText().contains(QStringLiteral("Elsewhere")));
@@ -289,7 +307,7 @@ class TfmExportTest : public QObject {
     TypeAtEnd(Child<QPlainTextEdit>(dialog, "Memo"), typedAtEnd);
     QTest::mouseClick(Child<QToolButton>(dialog, "btCopy"), Qt::LeftButton);
 
-    const QString expected = WithCrLf(Lines(BuildSubmissionLines(table, TestMail, TestKey)) + addedLines);
+    const QString expected = WithCrLf(MailLines(table, TestKey) + addedLines);
     QCOMPARE(QApplication::clipboard()->text(), expected);
     QCOMPARE(dialog.ClipboardAtNotice, QStringList{expected});
     QVERIFY(dialog.isVisible());
@@ -309,7 +327,7 @@ class TfmExportTest : public QObject {
 
     Child<QToolButton>(dialog, "btCopy")->click();
 
-    const QStringList built = Lines(BuildSubmissionLines(table, TestMail, TestKey));
+    const QStringList built = MailLines(table, TestKey);
     QCOMPARE(QApplication::clipboard()->text(), WithCrLf(QStringList{QStringLiteral("Hello")} + built));
   }
 
@@ -339,10 +357,10 @@ class TfmExportTest : public QObject {
     QCOMPARE(Block(MemoLines(dialog)), QStringList{});
     QVERIFY(!text.contains(QRegularExpression(QStringLiteral("[0-9A-F]{16}"))));
     QVERIFY(!text.contains(QStringLiteral(" <-> ")));
-    QCOMPARE(MemoLines(dialog), Lines(BuildSubmissionLines(table, TestMail, std::nullopt)) + QStringList{QString()});
+    QCOMPARE(MemoLines(dialog), MailLines(table, std::nullopt) + QStringList{QString()});
 
     Child<QToolButton>(dialog, "btCopy")->click();
-    QCOMPARE(QApplication::clipboard()->text(), WithCrLf(Lines(BuildSubmissionLines(table, TestMail, std::nullopt))));
+    QCOMPARE(QApplication::clipboard()->text(), WithCrLf(MailLines(table, std::nullopt)));
   }
 
   void helpOpensTheSubmissionTopic() {
@@ -362,8 +380,8 @@ class TfmExportTest : public QObject {
   void runByTheMainWindow() {
     const THighScoreTable table = Table(ThreeSlots);
     QWidget owner;
-    // Within the offscreen screen of 800 x 600, so that keeping the dialog on the screen does not move it.
-    owner.setGeometry(60, 40, 680, 520);
+    // Well within the screen, whatever its size, so that keeping the dialog on the screen does not move it.
+    owner.setGeometry(QGuiApplication::primaryScreen()->availableGeometry().adjusted(60, 40, -60, -40));
     owner.show();
 
     QPointer<TfmExport> seen;
@@ -398,7 +416,7 @@ class TfmExportTest : public QObject {
     QVERIFY((dialogCentre - ownerCentre).manhattanLength() <= 2);
     QCOMPARE(boxText, QStringLiteral("Text successfully copied to clipboard. Open your email program and paste it"));
     QCOMPARE(boxButtons, QMessageBox::Ok);
-    QCOMPARE(clipboardAtNotice, WithCrLf(Lines(BuildSubmissionLines(table, TestMail, TestKey))));
+    QCOMPARE(clipboardAtNotice, WithCrLf(MailLines(table, TestKey)));
   }
 
   void copiedTextVerifiesHoweverTheMailIsEncoded_data() {

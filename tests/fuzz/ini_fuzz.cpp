@@ -19,13 +19,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-bool SameSettings(const TGameSettings& a, const TGameSettings& b) {
-  return a.EasyMode == b.EasyMode && a.Confirm == b.Confirm && a.ShowNext == b.ShowNext && a.BigSize == b.BigSize &&
-         a.UseSounds == b.UseSounds && a.GridSize == b.GridSize && a.ColorCount == b.ColorCount &&
-         a.WindowLeft == b.WindowLeft && a.WindowTop == b.WindowTop && a.ColorOrder == b.ColorOrder &&
-         a.SoundFiles == b.SoundFiles;
-}
-
 bool SamePlacement(const TWindowPlacement& a, const TWindowPlacement& b) {
   return a.Flags == b.Flags && a.ShowCmd == b.ShowCmd && a.Left == b.Left && a.Top == b.Top && a.Right == b.Right &&
          a.Bottom == b.Bottom && a.PixelsPerInch == b.PixelsPerInch && a.Color == b.Color;
@@ -42,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadSettings(ini, settings);
   Check(settings.GridSize >= MinGridSize && settings.GridSize <= MaxGridSize);
   Check(settings.ColorCount >= MinColorCount && settings.ColorCount <= MaxColorCount);
-  for (const std::int32_t picture : settings.ColorOrder) Check(picture >= 0 && picture < PictureCount);
+  // A game in progress is kept only in an order that is a permutation.
+  Check(IsPermutation(settings.ColorOrder));
   for (const auto& name : settings.SoundFiles) Check(name.size() <= MaxIniValueLength);
   const TWindowPlacement placement = ReadWindowPlacement(ini, TWindowPlacement{});
   const TMakerConfig maker = ReadMakerConfig(ini);
@@ -55,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TIniFile reread = TIniFile::FromText("fuzz.ini", written);
   TGameSettings settingsAgain;
   ReadSettings(reread, settingsAgain);
-  Check(SameSettings(settingsAgain, settings));
+  Check(settingsAgain == settings);
   const TWindowPlacement placementAgain = ReadWindowPlacement(reread, TWindowPlacement{});
   Check(placementAgain.HasNormalPos && SamePlacement(placementAgain, placement));
 

@@ -21,6 +21,7 @@ void Check(bool condition) {
 
 class TSilentHost final : public TGameHost {
  public:
+  void GameStarted() override {}
   void RedrawBoard() override {}
   void RedrawPreview() override {}
   void ShowScore(const std::string&) override {}

@@ -126,6 +126,29 @@ class TfmHighTest : public QObject {
         << (QStringList{"P1"} + Repeated(QString(), 9)) << (QStringList{"40"} + Repeated(QString(), 9)) << -1;
   }
 
+  // Scores group their thousands as the player's locale does, with the locale's own separator.
+  void scoresFollowTheLocale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QStringLiteral("1.234.567");
+    const QString french = QLocale(QLocale::French, QLocale::France).groupSeparator();
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << QStringLiteral("1") + french + QStringLiteral("234") + french + QStringLiteral("567");
+    QTest::newRow("C") << QLocale::c() << QStringLiteral("1234567");
+  }
+
+  void scoresFollowTheLocale() {
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QLocale::setDefault(locale);
+    TGameSettings settings;
+    THighScoreTable table;
+    Fill(table, Normal, 7, 9, {1234567});
+    const TfmHigh dialog(nullptr, settings, table);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(Column(Child<QTreeWidget>(dialog, "List"), 2).first(), shown);
+  }
+
   void rows() {
     QFETCH(QList<int>, scores);
     QFETCH(QStringList, names);

@@ -3,7 +3,7 @@
 
 usage: check_layers.py SOURCE_DIR
 
-The layers, lowest first: engine < store < submission < resources < ui < dialogs < app. A folder may include
+The layers, lowest first: coding < engine < store < submission < resources < ui < dialogs < app. A folder may include
 headers of its own and of lower layers; engine includes nothing but the standard library. Headers are named
 without a folder ("Game.h"), so each name is looked up among the layers' headers. Tools, tests and benchmarks
 stand beside the layers and may use any of them.
@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-LAYERS = ["engine", "store", "submission", "resources", "ui", "dialogs", "app"]
+LAYERS = ["coding", "engine", "store", "submission", "resources", "ui", "dialogs", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
 SOURCES = (".h", ".cpp")
 

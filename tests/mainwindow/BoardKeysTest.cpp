@@ -7,12 +7,15 @@
 #include "PictureMatch.h"
 #include "ProgramFiles.h"
 #include "RecordingChannel.h"
+#include "SavedGameFile.h"
+#include "SavedGameSample.h"
 #include "uAbout.h"
 #include "uConfig.h"
 #include "uConfirm.h"
 #include "uHigh.h"
 #include "uMain.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QPushButton>
@@ -28,18 +31,12 @@ namespace {
 
 using TCell = std::pair<int, int>;  // (row, column)
 
-TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGame"); }
+TBoardView* Board(const QWidget& window) { return Child<TBoardView>(window, "dgGame"); }
 
 // A main window on screen and active, so that keys reach it the way a player's do: through the window to the
 // control that has the focus, past the menu's shortcuts.
-struct TKeysFixture {
-  explicit TKeysFixture(const QString& settingsText = {}) : files(TProgramFiles::InFolder(folder.path())) {
-    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
-    auto recording = std::make_unique<TRecordingChannel>();
-    channel = recording.get();
-    window = StartMainWindow(files, std::move(recording));
-    window->show();
-  }
+struct TKeysFixture : TWindowFixture {
+  explicit TKeysFixture(const QString& settingsText = {}) : TWindowFixture(settingsText) { window->show(); }
 
   void Press(int combined) const {
     const QKeyCombination key = QKeyCombination::fromCombined(combined);
@@ -48,10 +45,10 @@ struct TKeysFixture {
 
   // Arrows from wherever the cursor stands to the cell, then the key that acts on it.
   void ActOn(TCell cell, Qt::Key act) const {
-    while (window->Cursor().Row() < cell.first) Press(Qt::Key_Down);
-    while (window->Cursor().Row() > cell.first) Press(Qt::Key_Up);
-    while (window->Cursor().Col() < cell.second) Press(Qt::Key_Right);
-    while (window->Cursor().Col() > cell.second) Press(Qt::Key_Left);
+    while (Board(*window)->Cursor().Row() < cell.first) Press(Qt::Key_Down);
+    while (Board(*window)->Cursor().Row() > cell.first) Press(Qt::Key_Up);
+    while (Board(*window)->Cursor().Col() < cell.second) Press(Qt::Key_Right);
+    while (Board(*window)->Cursor().Col() > cell.second) Press(Qt::Key_Left);
     Press(act);
   }
 
@@ -66,14 +63,9 @@ struct TKeysFixture {
     return names;
   }
 
-  TCell CursorCell() const { return {window->Cursor().Row(), window->Cursor().Col()}; }
+  TCell CursorCell() const { return {Board(*window)->Cursor().Row(), Board(*window)->Cursor().Col()}; }
 
   QImage CellImage(TCell cell) const { return GrabWidget(Board(*window)).copy(Board(*window)->CellRect(cell.second, cell.first)); }
-
-  QTemporaryDir folder;
-  TProgramFiles files;
-  TRecordingChannel* channel = nullptr;
-  std::unique_ptr<TfmOrbaloMain> window;
 };
 
 // A board on which every kind of press has its outcome: B is walled in, E is an empty cell walled in, and A
@@ -111,6 +103,7 @@ class TBoardKeysTest : public QObject {
   void mousePressMovesTheCursorAsItIs();
   void everyNewGameHidesTheCursorAtTheTopLeft_data();
   void everyNewGameHidesTheCursorAtTheTopLeft();
+  void continuingAGameHidesTheCursorAtTheTopLeft();
   void cursorFrameIsDrawnInsideItsCell_data();
   void cursorFrameIsDrawnInsideItsCell();
 };
@@ -194,7 +187,7 @@ void TBoardKeysTest::arrowsShowAndMoveTheCursor() {
   const TGameState before = window.Game().State;
   for (const int key : keys) fixture.Press(key);
   QCOMPARE(fixture.CursorCell(), cell);
-  QCOMPARE(window.Cursor().Shown(), shown);
+  QCOMPARE(Board(window)->Cursor().Shown(), shown);
   // Steering alone changes nothing in the game.
   QCOMPARE(window.Game().State.Board, before.Board);
   QCOMPARE(window.Game().PlayState, game ? psPickBall : psNoGame);
@@ -229,7 +222,7 @@ void TBoardKeysTest::actKeyPlaysLikeAPressOnTheCursorCell() {
     keys.ActOn(cell, static_cast<Qt::Key>(act));
     const QString where = QStringLiteral("after (%1, %2)").arg(cell.first).arg(cell.second);
     QCOMPARE(keys.CursorCell(), cell);
-    QVERIFY(keys.window->Cursor().Shown());
+    QVERIFY(Board(*keys.window)->Cursor().Shown());
     QVERIFY2(keys.window->Game().PlayState == state, qPrintable(where));
     QVERIFY2(keys.window->Game().PlayState == mouse.window->Game().PlayState, qPrintable(where));
     QVERIFY2(keys.window->Game().State.Board == mouse.window->Game().State.Board, qPrintable(where));
@@ -253,14 +246,14 @@ void TBoardKeysTest::mousePressMovesTheCursorAsItIs() {
 
   fixture.MousePress({7, 3});
   QCOMPARE(fixture.CursorCell(), TCell(7, 3));
-  QVERIFY(!window.Cursor().Shown());
+  QVERIFY(!Board(window)->Cursor().Shown());
   fixture.Press(Qt::Key_Right);
   QCOMPARE(fixture.CursorCell(), TCell(7, 4));
-  QVERIFY(window.Cursor().Shown());
+  QVERIFY(Board(window)->Cursor().Shown());
 
   fixture.MousePress(BallA);
   QCOMPARE(fixture.CursorCell(), BallA);
-  QVERIFY(window.Cursor().Shown());
+  QVERIFY(Board(window)->Cursor().Shown());
   QCOMPARE(window.Game().PlayState, psPickTarget);
 }
 
@@ -299,7 +292,39 @@ void TBoardKeysTest::everyNewGameHidesTheCursorAtTheTopLeft() {
 
   QCOMPARE(window.Game().State.FreeCells, newGame ? 81 - 4 : 81 - 14);
   QCOMPARE(fixture.CursorCell(), newGame ? TCell(0, 0) : TCell(2, 1));
-  QCOMPARE(window.Cursor().Shown(), !newGame);
+  QCOMPARE(Board(window)->Cursor().Shown(), !newGame);
+}
+
+// A kept game goes on with the cursor where every game starts, although its score is not 0 and its board is
+// smaller than the one the cursor stood on: a cursor left at (15, 15) would lie off the 9 x 9 board.
+void TBoardKeysTest::continuingAGameHidesTheCursorAtTheTopLeft() {
+  TSavedGame kept = SampleSavedGame();
+  kept.GridSize = 9;
+  kept.Board[0][11] = 0;
+  kept.Board[11][0] = 0;
+  kept.FreeCells = 81 - 2;
+  QVERIFY(SavedGameProblem(kept).empty());
+  TKeysFixture fixture(QStringLiteral("[General]\nGrid=16\n"));
+  auto& window = *fixture.window;
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  Trigger(window, "NewGame1");
+  while (fixture.CursorCell() != TCell(15, 15)) {
+    fixture.Press(Qt::Key_Down);
+    fixture.Press(Qt::Key_Right);
+  }
+
+  // As if kept by an earlier run: New Game took away the file there was.
+  QVERIFY(SaveSavedGame(fixture.files.SavedGamePath(), kept));
+  Child<QAction>(window, "ContinueLastGame1")->setEnabled(true);
+  Trigger(window, "ContinueLastGame1");
+
+  QCOMPARE(window.Game().State.Score, 1234);
+  QCOMPARE(window.Settings().GridSize, 9);
+  QCOMPARE(fixture.CursorCell(), TCell(0, 0));
+  QVERIFY(!Board(window)->Cursor().Shown());
+  // The first arrow shows the cursor and moves it on the board of the kept game.
+  fixture.Press(Qt::Key_Right);
+  QCOMPARE(fixture.CursorCell(), TCell(0, 1));
 }
 
 void TBoardKeysTest::cursorFrameIsDrawnInsideItsCell_data() {

@@ -8,6 +8,7 @@
 #include "ProgramFiles.h"
 #include "RecordingChannel.h"
 #include "SavedGameFile.h"
+#include "SavedGameSample.h"
 #include "uHigh.h"
 #include "uMain.h"
 #include "uNewRecord.h"
@@ -32,49 +33,11 @@ namespace {
 QAction* ContinueItem(const QWidget& window) { return Child<QAction>(window, "ContinueLastGame1"); }
 TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGame"); }
 QString StatusText(const QWidget& window) { return Child<QLabel>(window, "Status")->text(); }
-QString ScoreShown(const QWidget& window) { return Child<TLedDisplay>(window, "ldscore")->Shown(); }
+QString ScoreShown(const QWidget& window) { return Child<TLedDisplay>(window, "ldscore")->ShownText(); }
 
-// Runs of the program one after another, all with their files in one temporary folder.
-struct TRuns {
-  std::unique_ptr<TfmOrbaloMain> Start(const QString& settingsText = {}) const {
-    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
-    return StartMainWindow(files);
-  }
-
-  QString SavedPath() const { return QString::fromStdString(files.SavedGamePath().string()); }
-  QByteArray SavedBytes() const {
-    QFile file(SavedPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  void WriteSaved(const QByteArray& bytes) const {
-    QFile file(SavedPath());
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-  }
-
-  QTemporaryDir folder;
-  TProgramFiles files = TProgramFiles::InFolder(folder.path());
-};
 
 QByteArray Bytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
-// 12 x 12 with 9 colours in easy mode, the pictures in reverse order, five balls and a score.
-TSavedGame TwelveGridGame() {
-  TSavedGame game;
-  game.GridSize = 12;
-  game.ColorCount = 9;
-  game.EasyMode = true;
-  for (std::int32_t i = 0; i < PictureCount; ++i) game.ColorOrder[static_cast<std::size_t>(i)] = PictureCount - 1 - i;
-  game.Board[0][0] = 9;
-  game.Board[0][11] = 1;
-  game.Board[11][11] = 2;
-  game.Board[5][6] = 3;
-  game.Board[6][5] = 3;
-  game.FreeCells = 144 - 5;
-  game.NextColors = {4, 9, 1};
-  game.Score = 1234;
-  return game;
-}
 
 QImage CellImage(TDrawGrid* grid, int col, int row) { return GrabWidget(grid).copy(grid->CellRect(col, row)); }
 
@@ -94,8 +57,8 @@ class TContinueGameTest : public QObject {
 };
 
 void TContinueGameTest::QuitWithAGameAndContinueItAtTheNextStart() {
-  TRuns runs;
-  auto first = runs.Start();
+  TWindowFixture runs;
+  auto* first = &runs.Start();
   QCOMPARE(Child<QMenu>(*first, "File1")->actions().value(1), ContinueItem(*first));
   QCOMPARE(ContinueItem(*first)->text(), QStringLiteral("Continue &Last Game"));
   QVERIFY(!ContinueItem(*first)->isEnabled());
@@ -111,9 +74,9 @@ void TContinueGameTest::QuitWithAGameAndContinueItAtTheNextStart() {
   const auto next = first->Game().State.NextColors;
   const QString status = StatusText(*first);
   first->close();
-  QVERIFY(QFile::exists(runs.SavedPath()));
+  QVERIFY(QFile::exists(runs.SavedGamePath()));
 
-  auto second = runs.Start();
+  auto* second = &runs.Start();
   // The window starts as it always does, only the item is on offer.
   QVERIFY(ContinueItem(*second)->isEnabled());
   QCOMPARE(second->Game().PlayState, psNoGame);
@@ -128,7 +91,7 @@ void TContinueGameTest::QuitWithAGameAndContinueItAtTheNextStart() {
   QCOMPARE(ScoreShown(*second), QStringLiteral("  37"));
   QCOMPARE(StatusText(*second), status);
   // Continued once: the file is gone and the item with it.
-  QVERIFY(!QFile::exists(runs.SavedPath()));
+  QVERIFY(!QFile::exists(runs.SavedGamePath()));
   QVERIFY(!ContinueItem(*second)->isEnabled());
 
   // Hack mode stayed with the first run: a move drops three balls again.
@@ -152,11 +115,11 @@ void TContinueGameTest::QuitWithAGameAndContinueItAtTheNextStart() {
 }
 
 void TContinueGameTest::ContinueSwitchesToTheGamesConfigurationWithoutAsking() {
-  TRuns runs;
-  runs.WriteSaved(Bytes(EncodeSavedGame(TwelveGridGame())));
-  auto window = runs.Start(QStringLiteral("[General]\nBig=1\n"));
+  TWindowFixture runs;
+  runs.WriteSavedGame(Bytes(EncodeSavedGame(SampleSavedGame())));
+  auto* window = &runs.Start(QStringLiteral("[General]\nBig=1\n"));
   window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  QVERIFY(QTest::qWaitForWindowExposed(window));
   const QSize before = window->size();
   TModalScript script;
 
@@ -166,16 +129,16 @@ void TContinueGameTest::ContinueSwitchesToTheGamesConfigurationWithoutAsking() {
   QCOMPARE(window->Settings().GridSize, 12);
   QCOMPARE(window->Settings().ColorCount, 9);
   QVERIFY(window->Settings().EasyMode);
-  QCOMPARE(window->Settings().ColorOrder, TwelveGridGame().ColorOrder);
+  QCOMPARE(window->Settings().ColorOrder, SampleSavedGame().ColorOrder);
   QVERIFY(window->Settings().BigSize);
   QCOMPARE(Board(*window)->size(), QSize(12 * 37 + 3, 12 * 37 + 3));
   QCOMPARE(window->size(), before + QSize(3 * 37, 3 * 37));
   QCOMPARE(StatusText(*window), QStringLiteral("9 colors - 12 x 12 (Easy mode) (3%)"));
   QCOMPARE(ScoreShown(*window), QStringLiteral("1234"));
-  // Colour 9 is drawn with picture 15 - 8 = 7, on the board big and in the preview small.
-  QString difference = PictureDifference(CellImage(Board(*window), 0, 0), ExpectedCell(7, true, false));
+  // Colour 9 is drawn with picture 8, on the board big and in the preview small.
+  QString difference = PictureDifference(CellImage(Board(*window), 0, 0), ExpectedCell(8, true, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
-  difference = PictureDifference(CellImage(Child<TDrawGrid>(*window, "dgNext"), 1, 0), ExpectedCell(7, false, false));
+  difference = PictureDifference(CellImage(Child<TDrawGrid>(*window, "dgNext"), 1, 0), ExpectedCell(8, false, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
@@ -183,7 +146,7 @@ void TContinueGameTest::MenuItemOffersOnlyAGameToContinue_data() {
   QTest::addColumn<QByteArray>("file");  // "folder": a folder at the file's place; empty: no file
   QTest::addColumn<bool>("offered");
   QTest::addColumn<QString>("logged");
-  const QByteArray game = Bytes(EncodeSavedGame(TwelveGridGame()));
+  const QByteArray game = Bytes(EncodeSavedGame(SampleSavedGame()));
   QByteArray flipped = game;
   flipped[1130] = static_cast<char>(flipped[1130] ^ 0x40);
   QByteArray later = game;
@@ -201,35 +164,35 @@ void TContinueGameTest::MenuItemOffersOnlyAGameToContinue() {
   QFETCH(QByteArray, file);
   QFETCH(bool, offered);
   QFETCH(QString, logged);
-  TRuns runs;
+  TWindowFixture runs;
   if (file == "folder")
-    QDir().mkpath(runs.SavedPath());
+    QDir().mkpath(runs.SavedGamePath());
   else if (!file.isEmpty())
-    runs.WriteSaved(file);
+    runs.WriteSavedGame(file);
   if (!logged.isEmpty())
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("orbalo\\.sav holds no game .*%1")
                                                               .arg(QRegularExpression::escape(logged))));
   TModalScript script;
-  auto window = runs.Start();
+  auto* window = &runs.Start();
   QCOMPARE(ContinueItem(*window)->isEnabled(), offered);
   QVERIFY(script.Shown().isEmpty());
 
   // Closing before any game leaves whatever lies there as it was.
   window->close();
   if (file == "folder")
-    QVERIFY(QFileInfo(runs.SavedPath()).isDir());
+    QVERIFY(QFileInfo(runs.SavedGamePath()).isDir());
   else
-    QCOMPARE(runs.SavedBytes(), file);
+    QCOMPARE(runs.SavedGameBytes(), file);
 }
 
 void TContinueGameTest::NewGameThrowsTheSavedGameAway() {
-  TRuns runs;
-  runs.WriteSaved(Bytes(EncodeSavedGame(TwelveGridGame())));
-  auto window = runs.Start();
+  TWindowFixture runs;
+  runs.WriteSavedGame(Bytes(EncodeSavedGame(SampleSavedGame())));
+  auto* window = &runs.Start();
   QVERIFY(ContinueItem(*window)->isEnabled());
 
   Trigger(*window, "NewGame1");
-  QVERIFY(!QFile::exists(runs.SavedPath()));
+  QVERIFY(!QFile::exists(runs.SavedGamePath()));
   QVERIFY(!ContinueItem(*window)->isEnabled());
   QCOMPARE(window->Settings().GridSize, 9);
 
@@ -249,8 +212,8 @@ void TContinueGameTest::GameThatEndsIsNotSaved_data() {
 
 void TContinueGameTest::GameThatEndsIsNotSaved() {
   QFETCH(bool, bySignal);
-  TRuns runs;
-  auto window = runs.Start(QStringLiteral("[General]\nMode=1\n[Sounds]\nUse=0\n"));
+  TWindowFixture runs;
+  auto* window = &runs.Start(QStringLiteral("[General]\nMode=1\n[Sounds]\nUse=0\n"));
   window->show();
   Trigger(*window, "NewGame1");
   // A board without runs and two cells free: the move and its drops fill it, and the game ends with a record.
@@ -283,7 +246,7 @@ void TContinueGameTest::GameThatEndsIsNotSaved() {
   QVERIFY(script.Done());
   QTRY_VERIFY(!window->isVisible());
   QCOMPARE(window->HighScores().Entry(1, 7, 9, 1).Score, 100);
-  QVERIFY(!QFile::exists(runs.SavedPath()));
+  QVERIFY(!QFile::exists(runs.SavedGamePath()));
 }
 
 QTEST_MAIN(TContinueGameTest)

@@ -17,10 +17,14 @@
 #include "uHigh.h"
 #include "uNewRecord.h"
 #include "uMain.h"
+#include "uSound.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -32,6 +36,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <csignal>
 #include <memory>
@@ -46,30 +51,20 @@ TDrawGrid* Preview(const QWidget& window) { return Child<TDrawGrid>(window, "dgN
 TLedDisplay* ScoreDisplay(const QWidget& window) { return Child<TLedDisplay>(window, "ldscore"); }
 QString StatusText(const QWidget& window) { return Child<QLabel>(window, "Status")->text(); }
 
-// A main window whose files live in a temporary folder and whose generator is seeded.
-struct TWindowFixture {
-  explicit TWindowFixture(const QString& settingsText = {}) : files(TProgramFiles::InFolder(folder.path())) {
-    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
-    window = StartMainWindow(files);
-  }
+// A board cell as painted.
+QImage CellImage(const TfmOrbaloMain& window, int row, int col) {
+  return GrabWidget(Board(window)).copy(Board(window)->CellRect(col, row));
+}
 
-  // A board cell as painted.
-  QImage CellImage(int row, int col) const { return GrabWidget(Board(*window)).copy(Board(*window)->CellRect(col, row)); }
+std::pair<int, int> FirstBall(TfmOrbaloMain& window) {
+  const auto& board = window.Game().State.Board;
+  for (int row = 0; row < window.Settings().GridSize; ++row)
+    for (int col = 0; col < window.Settings().GridSize; ++col)
+      if (board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] > 0) return {row, col};
+  return {-1, -1};
+}
 
-  std::pair<int, int> FirstBall() const {
-    const auto& board = window->Game().State.Board;
-    for (int row = 0; row < window->Settings().GridSize; ++row)
-      for (int col = 0; col < window->Settings().GridSize; ++col)
-        if (board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] > 0) return {row, col};
-    return {-1, -1};
-  }
-
-  QPoint CellCentre(int row, int col) const { return Board(*window)->CellRect(col, row).center(); }
-
-  QTemporaryDir folder;
-  TProgramFiles files;
-  std::unique_ptr<TfmOrbaloMain> window;
-};
+QPoint CellCentre(const TfmOrbaloMain& window, int row, int col) { return Board(window)->CellRect(col, row).center(); }
 
 int AreaBelowMenuHeight(const TfmOrbaloMain& window) { return window.height() - window.menuBar()->height(); }
 
@@ -108,7 +103,11 @@ class TMainWindowTest : public QObject {
   void HiddenAboutTriggerMakesTurnsDropTwoBalls();
   void EndingSignalsCloseTheDialogsAndSaveLikeExit_data();
   void EndingSignalsCloseTheDialogsAndSaveLikeExit();
+  void UnattendedSavesReportFailuresOnlyInTheLog_data();
+  void UnattendedSavesReportFailuresOnlyInTheLog();
   void RecordIsStoredBeforeTheHighScoresShow();
+  void AccentedNameIsStoredShownAndOfferedAgain();
+  void SoundListKeepsToTheFilesCodePage();
 };
 
 void TMainWindowTest::LayoutFitsTheBoard_data() {
@@ -163,7 +162,7 @@ void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters() {
   QFETCH(QString, shown);
   TWindowFixture fixture;
   fixture.window->ShowScore(text.toStdString());
-  QCOMPARE(ScoreDisplay(*fixture.window)->Shown(), shown);
+  QCOMPARE(ScoreDisplay(*fixture.window)->ShownText(), shown);
   QCOMPARE(ScoreDisplay(*fixture.window)->digitCount(), 4);
 }
 
@@ -183,7 +182,7 @@ void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
   };
   QVERIFY(isBlank(Board(window)));
   QVERIFY(isBlank(Preview(window)));
-  QCOMPARE(ScoreDisplay(window)->Shown(), QStringLiteral("   0"));
+  QCOMPARE(ScoreDisplay(window)->ShownText(), QStringLiteral("   0"));
   Trigger(window, "NewGame1");
   QVERIFY(!isBlank(Board(window)));
   QVERIFY(!isBlank(Preview(window)));
@@ -193,8 +192,8 @@ void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
   Trigger(window, "NewGame1");
-  const auto [row, col] = fixture.FirstBall();
-  QTest::mouseClick(Board(window), Qt::LeftButton, {}, fixture.CellCentre(row, col));
+  const auto [row, col] = FirstBall(*fixture.window);
+  QTest::mouseClick(Board(window), Qt::LeftButton, {}, CellCentre(*fixture.window, row, col));
   QCOMPARE(window.Game().PlayState, psPickTarget);
 
   const auto& board = window.Game().State.Board;
@@ -205,7 +204,7 @@ void TMainWindowTest::PickedBallIsTheOnlyPaleOne() {
       if (colour == 0) continue;
       const bool picked = r == row && c == col;
       const int picture = window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)];
-      const QString difference = PictureDifference(fixture.CellImage(r, c), ExpectedCell(picture, false, picked));
+      const QString difference = PictureDifference(CellImage(*fixture.window, r, c), ExpectedCell(picture, false, picked));
       QVERIFY2(difference.isEmpty(), qPrintable(difference));
       pale += picked ? 1 : 0;
     }
@@ -217,10 +216,10 @@ void TMainWindowTest::BigSizeDrawsBigBallsOnTheBoardOnly() {
   TWindowFixture fixture(QStringLiteral("[General]\nBig=1\n"));
   auto& window = *fixture.window;
   Trigger(window, "NewGame1");
-  const auto [row, col] = fixture.FirstBall();
+  const auto [row, col] = FirstBall(*fixture.window);
   const int colour = window.Game().State.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
   QString difference = PictureDifference(
-      fixture.CellImage(row, col),
+      CellImage(*fixture.window, row, col),
       ExpectedCell(window.Settings().ColorOrder[static_cast<std::size_t>(colour - 1)], true, false));
   QVERIFY2(difference.isEmpty(), qPrintable(difference));
   const QImage preview = GrabWidget(Preview(window));
@@ -575,7 +574,7 @@ void TMainWindowTest::ConfigureDuringAGameAsksAndRestarts() {
   QVERIFY(script.Done());
   QCOMPARE(window.Game().State.Score, 0);
   QCOMPARE(window.Game().State.FreeCells, 81 - 4);
-  QCOMPARE(ScoreDisplay(window)->Shown(), QStringLiteral("   0"));
+  QCOMPARE(ScoreDisplay(window)->ShownText(), QStringLiteral("   0"));
 }
 
 void TMainWindowTest::DefaultSettingsWithoutAGameAskNothing() {
@@ -606,7 +605,7 @@ void TMainWindowTest::HiddenAboutTriggerMakesTurnsDropTwoBalls() {
   QVERIFY(window.Game().HackMode);
 
   Trigger(window, "NewGame1");
-  const auto [row, col] = fixture.FirstBall();
+  const auto [row, col] = FirstBall(*fixture.window);
   // A neighbouring empty cell is always reachable, and four balls cannot complete a run.
   const auto& board = window.Game().State.Board;
   const auto isFree = [&](int r, int c) {
@@ -663,20 +662,67 @@ void TMainWindowTest::EndingSignalsCloseTheDialogsAndSaveLikeExit() {
   QCOMPARE(stored.Entry(0, 7, 9, 1).NameText(), std::string("Ann"));
 }
 
+// Nobody may be watching when the session manager asks for a save or a signal ends the run: a settings file that
+// cannot be written is named in the log, never in a box that would wait for a click, and the high scores are saved.
+void TMainWindowTest::UnattendedSavesReportFailuresOnlyInTheLog_data() {
+  QTest::addColumn<int>("signal");  // 0: the session manager's save, the run going on
+  QTest::newRow("session manager") << 0;
+  QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TMainWindowTest::UnattendedSavesReportFailuresOnlyInTheLog() {
+  QFETCH(int, signal);
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  window.show();
+  window.HighScores().InsertScore(0, 7, 9, 1, "Ann", 120);
+  TEndingSignals endings;
+  connect(&endings, &TEndingSignals::Received, &window, &TfmOrbaloMain::EndRun);
+  const QString path = QString::fromStdString(fixture.files.SettingsPath.string());
+  QDir().mkpath(path);
+  TModalScript script;
+  // Both the placement and the settings go into the one file: two failed writes.
+  QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to write to %1").arg(path)));
+  QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Unable to write to %1").arg(path)));
+
+  if (signal == 0) {
+    window.SaveNow();
+    QVERIFY(window.isVisible());
+  } else {
+    ::raise(signal);
+    QTRY_VERIFY(!window.isVisible());
+  }
+
+  QCOMPARE(script.Shown(), QStringList());
+  THighScoreTable stored;
+  LoadHighScores(fixture.files.HighScorePath, stored);
+  QCOMPARE(stored.Entry(0, 7, 9, 1).NameText(), std::string("Ann"));
+}
+
+// A game on 9 x 9 whose next move fills the last free cell: the ball at (8, 7) goes to (8, 8) and the game ends
+// with the score given. Colours repeat every four cells along a row and shift by two down a column: no line of
+// five anywhere, even with any one cell recoloured.
+void SetUpLastMove(TfmOrbaloMain& window, std::int32_t score) {
+  Trigger(window, "NewGame1");
+  auto& state = window.Game().State;
+  for (std::size_t row = 0; row < 9; ++row)
+    for (std::size_t col = 0; col < 9; ++col) state.Board[row][col] = static_cast<std::int32_t>((2 * row + col) % 4 + 1);
+  state.Board[8][8] = 0;
+  state.FreeCells = 1;
+  state.Score = score;
+}
+
+void PlayLastMove(TfmOrbaloMain& window) {
+  window.Game().HandleCellClick(8, 7);
+  window.Game().HandleCellClick(8, 8);
+}
+
 // The last free cell filled by the drop after a move ends the game with a record; by the time the high scores
 // show it, the record is in the file, before the program ever ends.
 void TMainWindowTest::RecordIsStoredBeforeTheHighScoresShow() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  Trigger(window, "NewGame1");
-  auto& state = window.Game().State;
-  // Colours repeat every four cells along a row and shift by two down a column: no line of five anywhere, even
-  // with any one cell recoloured.
-  for (std::size_t row = 0; row < 9; ++row)
-    for (std::size_t col = 0; col < 9; ++col) state.Board[row][col] = static_cast<std::int32_t>((2 * row + col) % 4 + 1);
-  state.Board[8][8] = 0;
-  state.FreeCells = 1;
-  state.Score = 70;
+  SetUpLastMove(window, 70);
   std::optional<std::int32_t> storedScore;
   TModalScript script;
   script.Expect<TfmNewRecord>([](TfmNewRecord& dialog) {
@@ -689,11 +735,66 @@ void TMainWindowTest::RecordIsStoredBeforeTheHighScoresShow() {
     if (stored.Entry(0, 7, 9, 1).NameText() == "Tess") storedScore = stored.Entry(0, 7, 9, 1).Score;
     dialog.accept();
   });
-  window.Game().HandleCellClick(8, 7);
-  window.Game().HandleCellClick(8, 8);
+  PlayLastMove(window);
 
   QVERIFY(script.Done());
   QCOMPARE(storedScore, std::optional<std::int32_t>(70));
+}
+
+// A name with a letter beyond ASCII goes into the high-score file as the bytes of its 8-bit code page, shows in
+// the list as typed, and is offered again for the next record.
+void TMainWindowTest::AccentedNameIsStoredShownAndOfferedAgain() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  const QString name = QStringLiteral("J\u00FCrgen");
+  QStringList prefills;
+  QStringList listed;
+  TModalScript script;
+  for (int record = 0; record < 2; ++record) {
+    script.Expect<TfmNewRecord>([&](TfmNewRecord& dialog) {
+      prefills << Child<QLineEdit>(dialog, "edName")->text();
+      Child<QLineEdit>(dialog, "edName")->setText(name);
+      Child<QPushButton>(dialog, "Button1")->click();
+    });
+    script.Expect<TfmHigh>([&](TfmHigh& dialog) {
+      listed << Child<QTreeWidget>(dialog, "List")->topLevelItem(0)->text(1);
+      dialog.accept();
+    });
+  }
+
+  SetUpLastMove(window, 70);
+  PlayLastMove(window);
+  QFile scores(QString::fromStdString(fixture.files.HighScorePath.string()));
+  QVERIFY(scores.open(QIODevice::ReadOnly));
+  // The first slot of normal mode, 7 colours, 9 x 9: a length byte, then the name.
+  QCOMPARE(scores.readAll().mid(4800, 7), QByteArray("\x06J\xFCrgen", 7));
+  SetUpLastMove(window, 80);
+  PlayLastMove(window);
+
+  QVERIFY(script.Done());
+  QCOMPARE(prefills, (QStringList{QString(), name}));
+  QCOMPARE(listed, (QStringList{name, name}));
+}
+
+// The sound dialog lists a wave file whose name the settings file's 8-bit code page holds, and leaves out one it
+// cannot hold, which could be chosen but never found again.
+void TMainWindowTest::SoundListKeepsToTheFilesCodePage() {
+  TWindowFixture fixture;
+  for (const QString& name : {QStringLiteral("\u00E9t\u00E9.wav"), QStringLiteral("\u65E5\u672C.wav")}) {
+    QFile wave(fixture.folder.filePath(name));
+    QVERIFY(wave.open(QIODevice::WriteOnly));
+  }
+  QStringList files;
+  TModalScript script;
+  script.Expect<TfmSound>([&files](TfmSound& dialog) {
+    const auto* list = Child<QListWidget>(dialog, "lbWavs");
+    for (int row = 0; row < list->count(); ++row) files << list->item(row)->text();
+    Child<QPushButton>(dialog, "btOk")->click();
+  });
+  Trigger(*fixture.window, "Configuresound1");
+
+  QVERIFY(script.Done());
+  QCOMPARE(files, QStringList{QStringLiteral("\u00E9t\u00E9.wav")});
 }
 
 QTEST_MAIN(TMainWindowTest)

@@ -16,6 +16,9 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
           file holds the choice, and switching them off takes them away.
   continue  New Game and a move, Exit with the game in progress; the program is started again, File >
           Continue Last Game brings back the same board, and Exit saves it once more.
+  languages started with LANG=C, then with LANGUAGE=de: the configuration dialog, About, the high scores and
+          the question before they are cleared open through the menus' access keys and shortcuts, their titles
+          in English, then in German.
 Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
 """
 import configparser
@@ -112,7 +115,8 @@ def screenshot(env):
 class Session:
     """The program started from a copy in a fresh folder, on its own X server."""
 
-    def __init__(self, executable, runtime_dir, settings_text=None):
+    def __init__(self, executable, runtime_dir, settings_text=None, environment=None):
+        self.executable, self.runtime_dir = executable, runtime_dir
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
         shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
@@ -123,6 +127,12 @@ class Session:
                 settings.write(settings_text)
         self.server, display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+        # A variable set to None is taken out of the program's environment.
+        for name, value in (environment or {}).items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
         self.launch()
 
     def launch(self):
@@ -569,6 +579,58 @@ def switch_symbols(session, output_dir):
         fail("the settings file does not hold the symbols switched off")
 
 
+# The dialogs each language opens, with the keys that open and close them and the titles they show.
+LANGUAGE_RUNS = [
+    ({"LANG": "C", "LANGUAGE": None, "LC_ALL": None, "LC_MESSAGES": None},
+     {"file": "f", "exit": "x", "tools": "t", "configure": "c", "help": "h", "about": "a"},
+     {"configure": "^Configure Orbalo", "about": "^About Vantrel Orbalo", "high": "^High Scores",
+      "clear": "^Confirm"}),
+    ({"LANG": "C", "LANGUAGE": "de", "LC_ALL": None, "LC_MESSAGES": None},
+     {"file": "d", "exit": "b", "tools": "e", "configure": "s", "help": "h", "about": "b"},
+     # Patterns for xdotool, whose matching under LANG=C knows no letter beyond ASCII: such titles by their ends.
+     {"configure": "^Orbalo einrichten", "about": "ber Vantrel Orbalo", "high": "^Bestenliste",
+      "clear": "tigen"}),
+]
+
+
+def open_dialogs_in_languages(session, output_dir):
+    executable, runtime_dir = session.executable, session.runtime_dir
+    session.close()
+    for environment, keys, titles in LANGUAGE_RUNS:
+        run_in = Session(executable, runtime_dir, "[Sounds]\nUse=0\n", environment)
+        try:
+            language = environment["LANGUAGE"] or "C"
+            run_in.choose(keys["tools"], keys["configure"])
+            run_in.shown("%s$" % titles["configure"])
+            run_in.xdotool("key", "Escape")
+            run_in.gone("%s$" % titles["configure"])
+            run_in.choose(keys["help"], keys["about"])
+            run_in.shown("%s$" % titles["about"])
+            run_in.xdotool("key", "Return")
+            run_in.gone("%s$" % titles["about"])
+            run_in.xdotool("windowfocus", "--sync", run_in.window)
+            run_in.xdotool("key", "ctrl+h")
+            run_in.shown("%s$" % titles["high"])
+            # Esc in the high scores presses Clear, which asks first.
+            run_in.xdotool("key", "Escape")
+            question = run_in.find_window("%s$" % titles["clear"])
+            left, top, width, height = run_in.geometry(question)
+            run_in.save_screenshot(os.path.join(output_dir, "clear-question-%s.png" % language), left, top, width,
+                                   height)
+            run_in.xdotool("key", "Escape")
+            run_in.gone("%s$" % titles["clear"])
+            run_in.xdotool("key", "Return")
+            run_in.gone("%s$" % titles["high"])
+            run_in.choose(keys["file"], keys["exit"])
+            if run_in.game.wait(timeout=20) != 0:
+                fail("the program exited with %d" % run_in.game.returncode)
+        finally:
+            run_in.close()
+        shutil.rmtree(run_in.work)
+    # The session the scenario was given has nothing left to clean up but its folder.
+    os.makedirs(session.work, exist_ok=True)
+
+
 SCENARIOS = {
     "move": (play_a_move, None),
     "continue": (continue_a_game, None),
@@ -578,6 +640,7 @@ SCENARIOS = {
     "signal-INT": (end_by_signal(signal.SIGINT), None),
     "keys": (play_with_keys, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
     "symbols": (switch_symbols, "[Sounds]\nUse=0\n"),
+    "languages": (open_dialogs_in_languages, None),
 }
 
 

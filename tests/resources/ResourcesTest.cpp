@@ -75,6 +75,7 @@ class TResourcesTest : public QObject {
   void ballPicture();
   void icon_data();
   void icon();
+  void helpTopics_data();
   void helpTopics();
 };
 
@@ -174,11 +175,22 @@ void TResourcesTest::icon() {
   QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
-// The help viewer opens a topic by scrolling to its anchor; every topic and every link inside the page must
-// land on an anchor the text browser knows.
+void TResourcesTest::helpTopics_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("page");
+  QTest::newRow("English") << QString() << QStringLiteral("/help/orbalo.html");
+  for (const char* language : {"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"})
+    QTest::newRow(language) << QString::fromLatin1(language) << QStringLiteral("/help/orbalo_%1.html").arg(language);
+  QTest::newRow("a language without a page") << QStringLiteral("eo") << QStringLiteral("/help/orbalo.html");
+}
+
+// The help viewer opens a topic by scrolling to its anchor; in every language every topic and every link inside
+// the page must land on an anchor the text browser knows.
 void TResourcesTest::helpTopics() {
-  const QUrl page = HelpContextUrl(0);
-  QFile file(QLatin1Char(':') + page.path());
+  QFETCH(QString, language);
+  QFETCH(QString, page);
+  QCOMPARE(HelpContextUrl(0, language).path(), page);
+  QFile file(QLatin1Char(':') + page);
   QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
   const QString html = QString::fromUtf8(file.readAll());
 
@@ -192,7 +204,9 @@ void TResourcesTest::helpTopics() {
   }
 
   for (const int context : {0, 1000, 2000, 3000, 4000}) {
-    QVERIFY2(anchors.contains(HelpContextUrl(context).fragment()), qPrintable(HelpContextUrl(context).toString()));
+    const QUrl topic = HelpContextUrl(context, language);
+    QCOMPARE(topic.path(), page);
+    QVERIFY2(anchors.contains(topic.fragment()), qPrintable(topic.toString()));
   }
   const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
   int links = 0;

@@ -227,8 +227,12 @@ class TfmSoundTest : public QObject {
     const auto dialog = Open();
     ClickItem(Child<QListWidget>(*dialog, "lbName"), QStringLiteral("Line completed"));
     auto* target = dialog->findChild<QListWidget*>(list);
-    const QPoint point = onEmptyPart ? QPoint(target->viewport()->width() - 3, target->viewport()->height() - 3)
+    // The empty part lies just below the last row, where the list's own rows end whatever the font.
+    const QRect lastRow = target->visualItemRect(target->item(target->count() - 1));
+    const QPoint point = onEmptyPart ? QPoint(lastRow.left() + 2, lastRow.bottom() + 3)
                                      : target->visualItemRect(target->selectedItems().first()).center();
+    QVERIFY(target->viewport()->rect().contains(point));
+    QCOMPARE(target->itemAt(point) == nullptr, onEmptyPart);
     QTest::mouseClick(target->viewport(), Qt::LeftButton, onEmptyPart ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
                       point);
 

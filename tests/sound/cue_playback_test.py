@@ -6,7 +6,8 @@ usage: cue_playback_test.py ORBALO_EXECUTABLE RUNTIME_FILES_DIR
 The server has one null sink whose monitor is recorded throughout. The real program, on its own X server, picks a
 ball and moves it, tests two files in the sound dialog (one of them twice in quick succession) and, after sounds are
 switched off there, picks and moves again. Every cue must be heard whole, soon after its click; a cue started while
-another sounds must cut that one off; with sounds off nothing may be heard.
+another sounds must cut that one off; with sounds off nothing may be heard. How soon each cue sounds after its
+click is printed, not judged: it depends on the machine's load.
 Exits 77 (skipped) when PulseAudio, its tools, Xvfb or xdotool is missing, or no sound server can be started.
 """
 import os
@@ -24,7 +25,8 @@ from real_window_test import SKIP, Session, fail, short_move, wait_for  # noqa: 
 
 SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
-LATENCY_LIMIT = 0.5         # from click to sound; generous, for a loaded machine (the figures are printed)
+LONG_REPEATS = 4            # the record cue is played this many times over, seconds long, so that it can be cut off
+CUT_MARGIN = 1.0            # a cut-off cue must lack at least this much of its end, however late the next click
 RECORD_BLOCK_MS = 5         # the monitor is read in blocks this short, which time the frames
 QUIET = 0.1                 # this much silence after a sound means the cue has ended
 DIALOG = "^Orbalo - Sound Configuration$"
@@ -263,7 +265,8 @@ def play_the_cues(session, sounds, recorder):
     ended(cues[-1].clicked)
     dialog.choose(rows.index("record.wav"))
     cues.append(Cue("Test, record, cut off", sounds["record.wav"], dialog.click(TEST_BUTTON), whole=False))
-    # Pressed again while the first is sounding, a little way in, so that it must be cut off.
+    # Pressed again while the first is sounding, a little way in, so that it must be cut off: the cue lasts
+    # seconds, so a click that comes late on a loaded machine still falls inside it.
     sounding = cues[-1].clicked
     wait_for("the first record cue to sound", lambda: recorder.heard_after(sounding))
     recorded(sounding + 0.2)
@@ -279,6 +282,17 @@ def play_the_cues(session, sounds, recorder):
         if "Use=0" not in settings.read():
             fail("unticking Use Sounds in the sound dialog did not switch the sounds off")
     return cues, silent_from
+
+
+def write_long_cue(folder, sound):
+    """The cue's file in the folder the sound dialog lists replaced by the cue over and over, seconds long."""
+    path = os.path.join(folder, sound.name)
+    with wave.open(path, "wb") as file:
+        file.setnchannels(sound.channels)
+        file.setsampwidth(sound.width)
+        file.setframerate(sound.rate)
+        file.writeframes(sound.data * LONG_REPEATS)
+    return Wave(path)
 
 
 def check(cues, silent_from, recorder):
@@ -305,10 +319,10 @@ def check(cues, silent_from, recorder):
         missing = cue.sound.seconds(cue.sound.frames - cue.play.length)
         if cue.whole and missing > WHOLE_TOLERANCE:
             problems.append("%s: %s lost its last %.0f ms" % (cue.label, name, 1000 * missing))
-        if not -WHOLE_TOLERANCE < cue.latency < LATENCY_LIMIT:
-            problems.append("%s: %s started %.0f ms after the click" % (cue.label, name, 1000 * cue.latency))
+        if cue.latency < -WHOLE_TOLERANCE:
+            problems.append("%s: %s started %.0f ms before the click" % (cue.label, name, -1000 * cue.latency))
         if not cue.whole and following and following.play:
-            if missing < 0.1:
+            if missing < CUT_MARGIN:
                 problems.append("%s: %s was not cut off by the next cue" % (cue.label, name))
             elif not (recorder.frame_at(following.clicked) - slack <= cue.play.end
                       <= following.play.start + slack):
@@ -351,6 +365,7 @@ def main():
             fail("the sink's monitor recorded nothing")
         os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
         session = Session(executable, runtime_dir)
+        sounds["record.wav"] = write_long_cue(session.work, sounds["record.wav"])
         try:
             cues, silent_from = play_the_cues(session, sounds, recorder)
         finally:

@@ -199,9 +199,5 @@ TEST_F(IniSaveTest, MissingFolderFails) {
   EXPECT_FALSE(ini.Save());
 }
 
-TEST(IniWriteError, NamesTheFile) {
-  EXPECT_EQ(IniWriteErrorText("/games/orbalo.ini"), "Unable to write to /games/orbalo.ini");
-}
-
 }  // namespace
 }  // namespace orbalo

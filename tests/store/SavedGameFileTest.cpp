@@ -1,6 +1,7 @@
 // The saved-game file: its exact layout, the round trip through a file, and every kind of file that must not
 // be taken for a game.
 #include "SavedGameFile.h"
+#include "SavedGameSample.h"
 
 #include "Crc32.h"
 #include "TempFolder.h"
@@ -22,23 +23,6 @@ namespace {
 using test::ReadBytes;
 using test::WriteBytes;
 
-// 12 x 12 with 9 colours in easy mode, in a shuffled colour order, with balls in three corners of the square.
-TSavedGame SampleGame() {
-  TSavedGame game;
-  game.GridSize = 12;
-  game.ColorCount = 9;
-  game.EasyMode = true;
-  game.ColorOrder = {3, 1, 4, 15, 5, 9, 2, 6, 8, 7, 0, 10, 11, 12, 13, 14};
-  game.Board[0][0] = 9;
-  game.Board[0][11] = 1;
-  game.Board[11][0] = 4;
-  game.Board[6][7] = 2;
-  game.FreeCells = 144 - 4;
-  game.NextColors = {5, 9, 1};
-  game.Score = 0x01020304;
-  return game;
-}
-
 std::int32_t WordAt(const std::string& bytes, std::size_t offset) {
   std::uint32_t value = 0;
   for (std::size_t i = 0; i < 4; ++i)
@@ -59,7 +43,7 @@ std::string FlipBits(std::string bytes, std::size_t offset, unsigned mask) {
 void Reseal(std::string& bytes) { PutWord(bytes, 1132, Crc32(std::string_view(bytes).substr(0, 1132))); }
 
 TEST(SavedGameFormat, LaysTheFieldsOutInOrderAndClosesWithTheirCheck) {
-  const TSavedGame game = SampleGame();
+  const TSavedGame game = SampleSavedGame();
   const std::string bytes = EncodeSavedGame(game);
   ASSERT_EQ(bytes.size(), 1136u);
   EXPECT_EQ(bytes.substr(0, 8), std::string("ORBSAVE\x1A", 8));
@@ -76,15 +60,15 @@ TEST(SavedGameFormat, LaysTheFieldsOutInOrderAndClosesWithTheirCheck) {
   EXPECT_EQ(WordAt(bytes, 1116), 9);
   EXPECT_EQ(WordAt(bytes, 1120), 1);
   EXPECT_EQ(WordAt(bytes, 1124), 140);
-  EXPECT_EQ(bytes.substr(1128, 4), std::string("\x04\x03\x02\x01", 4));
+  EXPECT_EQ(bytes.substr(1128, 4), std::string("\xD2\x04\x00\x00", 4));
   EXPECT_EQ(static_cast<std::uint32_t>(WordAt(bytes, 1132)), Crc32(std::string_view(bytes).substr(0, 1132)));
   EXPECT_EQ(Crc32("123456789"), 0xCBF43926U);
 }
 
 TEST(SavedGameFormat, DecodesWhatItEncodes) {
-  const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(SampleGame()));
+  const TSavedGameRead read = DecodeSavedGame(EncodeSavedGame(SampleSavedGame()));
   ASSERT_TRUE(read.Game.has_value()) << read.Problem;
-  EXPECT_EQ(*read.Game, SampleGame());
+  EXPECT_EQ(*read.Game, SampleSavedGame());
   EXPECT_EQ(read.Problem, "");
 }
 
@@ -97,7 +81,7 @@ struct TDamageCase {
 class DamagedSavedGame : public testing::TestWithParam<TDamageCase> {};
 
 TEST_P(DamagedSavedGame, IsNoGameAndSaysWhy) {
-  const TSavedGameRead read = DecodeSavedGame(GetParam().Damage(EncodeSavedGame(SampleGame())));
+  const TSavedGameRead read = DecodeSavedGame(GetParam().Damage(EncodeSavedGame(SampleSavedGame())));
   EXPECT_FALSE(read.Game.has_value());
   EXPECT_EQ(read.Problem, GetParam().Problem);
 }
@@ -164,12 +148,12 @@ class SavedGameFileTest : public testing::Test {
 };
 
 TEST_F(SavedGameFileTest, KeepsAGameFromOneRunToTheNext) {
-  ASSERT_TRUE(SaveSavedGame(Path, SampleGame()));
+  ASSERT_TRUE(SaveSavedGame(Path, SampleSavedGame()));
   EXPECT_EQ(Folder.Listing(), "orbalo.sav");
-  EXPECT_EQ(ReadBytes(Path), EncodeSavedGame(SampleGame()));
+  EXPECT_EQ(ReadBytes(Path), EncodeSavedGame(SampleSavedGame()));
   const TSavedGameRead read = LoadSavedGame(Path);
   ASSERT_TRUE(read.Game.has_value()) << read.Problem;
-  EXPECT_EQ(*read.Game, SampleGame());
+  EXPECT_EQ(*read.Game, SampleSavedGame());
 }
 
 TEST_F(SavedGameFileTest, MissingFileIsNoGameAndNoProblem) {
@@ -179,7 +163,7 @@ TEST_F(SavedGameFileTest, MissingFileIsNoGameAndNoProblem) {
 }
 
 TEST_F(SavedGameFileTest, LongFileIsReportedWithoutReadingItAll) {
-  WriteBytes(Path, EncodeSavedGame(SampleGame()) + std::string(1 << 20, 'x'));
+  WriteBytes(Path, EncodeSavedGame(SampleSavedGame()) + std::string(1 << 20, 'x'));
   EXPECT_EQ(LoadSavedGame(Path).Problem, "length 1137");
 }
 
@@ -206,7 +190,7 @@ TEST_F(SavedGameFileTest, FolderOrPipeAtThePathReadsAsMissingAndStays) {
 }
 
 TEST_F(SavedGameFileTest, RemovingDeletesTheFileSoItsGameGoesOnOnce) {
-  ASSERT_TRUE(SaveSavedGame(Path, SampleGame()));
+  ASSERT_TRUE(SaveSavedGame(Path, SampleSavedGame()));
   RemoveSavedGame(Path);
   EXPECT_EQ(Folder.Listing(), "");
   EXPECT_FALSE(LoadSavedGame(Path).Game.has_value());

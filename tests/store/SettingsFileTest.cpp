@@ -1,7 +1,11 @@
 // Loading and saving the program's 29 settings keys together with the high-score file.
 #include "SettingsFile.h"
 
+#include "Game.h"
 #include "HighScoreFile.h"
+#include "Random.h"
+#include "RecordingHost.h"
+#include "SavedGameFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +16,16 @@
 
 #include <chrono>
 #include <future>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace orbalo {
 namespace {
 
 using test::ReadBytes;
 using test::WriteBytes;
-
-bool SameSettings(const TGameSettings& a, const TGameSettings& b) {
-  return a.EasyMode == b.EasyMode && a.Confirm == b.Confirm && a.ShowNext == b.ShowNext && a.BigSize == b.BigSize &&
-         a.UseSounds == b.UseSounds && a.GridSize == b.GridSize && a.ColorCount == b.ColorCount &&
-         a.WindowLeft == b.WindowLeft && a.WindowTop == b.WindowTop && a.ColorOrder == b.ColorOrder &&
-         a.SoundFiles == b.SoundFiles;
-}
 
 // Every field away from its default.
 TGameSettings ChangedSettings() {
@@ -41,6 +41,7 @@ TGameSettings ChangedSettings() {
   settings.WindowTop = -20;
   settings.ColorOrder = {15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
   settings.SoundFiles = {"", "b.wav", "my line.wav", "r.wav"};
+  settings.BallSymbols = true;
   return settings;
 }
 
@@ -64,7 +65,7 @@ TEST_F(SettingsFileTest, NoFilesGiveTheDefaultsAndEmptyTables) {
   TGameSettings settings = ChangedSettings();
   Table.InsertScore(0, 7, 9, 1, "Stale", 5);
   LoadSettings(IniPath, DatPath, settings, Table);
-  EXPECT_TRUE(SameSettings(settings, TGameSettings{}));
+  EXPECT_EQ(settings, TGameSettings{});
   EXPECT_FALSE(settings.EasyMode);
   EXPECT_EQ(settings.ColorCount, 7);
   EXPECT_EQ(settings.GridSize, 9);
@@ -76,7 +77,7 @@ TEST_F(SettingsFileTest, NoFilesGiveTheDefaultsAndEmptyTables) {
 TEST_F(SettingsFileTest, GarbageFileGivesTheDefaults) {
   std::string garbage;
   for (int i = 0; i < 4096; ++i) garbage += static_cast<char>((i * 7919) % 256);
-  EXPECT_TRUE(SameSettings(LoadFrom(garbage), TGameSettings{}));
+  EXPECT_EQ(LoadFrom(garbage), TGameSettings{});
 }
 
 struct TValueCase {
@@ -119,9 +120,60 @@ TEST_F(SettingsFileTest, ColourCountIsClampedTo5To9) {
   EXPECT_EQ(LoadFrom("[General]\nColors=6\n").ColorCount, 6);
 }
 
-TEST_F(SettingsFileTest, ColourOrderEntryOutOfRangeTakesItsKeysDefault) {
-  const TGameSettings settings = LoadFrom("[Colors]\n1=15\n2=16\n3=-1\n4=x\n5=$A\n");
-  EXPECT_EQ(settings.ColorOrder, (TColorOrder{15, 1, 2, 3, 10, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+struct TOrderCase {
+  const char* Name;
+  const char* Colors;
+  TColorOrder Expected;
+};
+
+class ColourOrderTest : public SettingsFileTest, public testing::WithParamInterface<TOrderCase> {};
+
+// Out-of-range entries take their key's default; then each picture keeps its first place and the places of its
+// repeats take the missing pictures, lowest first.
+TEST_P(ColourOrderTest, IsReadAsAPermutation) {
+  EXPECT_EQ(LoadFrom(std::string("[Colors]\n") + GetParam().Colors).ColorOrder, GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourOrderTest,
+    testing::Values(
+        TOrderCase{"Permutation", "1=3\n2=2\n3=1\n4=0\n", {3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        TOrderCase{"OutOfRangeTakesTheDefault",
+                   "1=15\n2=16\n3=-1\n4=x\n5=$A\n",
+                   {15, 1, 2, 3, 10, 5, 6, 7, 8, 9, 0, 11, 12, 13, 14, 4}},
+        TOrderCase{"EveryEntryTheSame",
+                   "1=5\n2=5\n3=5\n4=5\n5=5\n6=5\n7=5\n8=5\n9=5\n10=5\n11=5\n12=5\n13=5\n14=5\n15=5\n16=5\n",
+                   {5, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+        // Half of a swap made by hand: the repeat takes the picture that went missing.
+        TOrderCase{"HalfASwap", "1=4\n", {4, 1, 2, 3, 0, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}),
+    [](const auto& c) { return std::string(c.param.Name); });
+
+// Whatever a settings file holds, a game played in the settings read from it is kept at exit and accepted by the
+// next run: the orders of hand-made files, then random Colors sections of numbers near the pictures' range.
+TEST_F(SettingsFileTest, EveryOrderReadGivesAGameTheNextRunAccepts) {
+  std::vector<std::string> sections = {"", "1=1\n2=1\n", "16=0\n", "1=15\n2=15\n3=15\n16=-3\n"};
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> picture(-2, 17);
+  for (int i = 0; i < 500; ++i) {
+    std::string section;
+    for (int key = 1; key <= PictureCount; ++key) {
+      if (random() % 4 != 0) section += std::to_string(key) + "=" + std::to_string(picture(random)) + "\n";
+    }
+    sections.push_back(section);
+  }
+  for (const std::string& section : sections) {
+    TGameSettings settings = LoadFrom("[General]\nColors=9\n[Colors]\n" + section);
+    THighScoreTable table;
+    TRecordingHost host;
+    TClockRandom draws(7);
+    TGame game(settings, table, host, draws);
+    game.StartNewGame();
+    const std::optional<TSavedGame> kept = game.SavedGame();
+    ASSERT_TRUE(kept.has_value());
+    const TSavedGameRead next = DecodeSavedGame(EncodeSavedGame(*kept));
+    ASSERT_EQ(next.Problem, "") << "Colors section:\n" << section;
+    EXPECT_EQ(next.Game, kept);
+  }
 }
 
 TEST_F(SettingsFileTest, ColourCountKeyAndColourSectionAreApart) {
@@ -143,7 +195,6 @@ TEST_F(SettingsFileTest, NewFileHoldsTheKeysInTheirOrder) {
   const auto result = SaveSettings(IniPath, DatPath, TGameSettings{}, Table, 312, 208);
   ASSERT_TRUE(result.SettingsWritten);
   EXPECT_TRUE(result.HighScoresWritten);
-  EXPECT_EQ(result.ErrorText, "");
   EXPECT_EQ(ReadBytes(IniPath),
             "[General]\nMode=0\nBig=0\nConfirm=1\nShow Next=1\nGrid=9\nColors=7\nLeft=312\nTop=208\n"
             "\n[Sounds]\nUse=1\nSource=source.wav\nDest=dest.wav\nLine=line.wav\nRecord=record.wav\n"
@@ -172,7 +223,7 @@ TEST_F(SettingsFileTest, RoundTripGivesTheSameRecordsAndTheSameBytes) {
 
   TGameSettings loaded;
   LoadSettings(IniPath, DatPath, loaded, Table);
-  EXPECT_TRUE(SameSettings(loaded, saved));
+  EXPECT_EQ(loaded, saved);
   EXPECT_EQ(EncodeHighScores(Table), EncodeHighScores(table));
 
   ASSERT_TRUE(SaveSettings(IniPath, DatPath, loaded, Table, loaded.WindowLeft, loaded.WindowTop).SettingsWritten);
@@ -240,7 +291,8 @@ TEST_F(SettingsFileTest, HandEditedFileChangesOnlyTheProgramsKeys) {
       "1 = 3\r\n"
       "2=0\r\n"
       "3=2\r\n"
-      "4=3\r\n"
+      // Picture 3 stood twice; the second place takes picture 1, which the hand edit had left out.
+      "4=1\r\n"
       "5=4\r\n"
       "6=5\r\n"
       "7=6\r\n"
@@ -263,7 +315,6 @@ TEST_F(SettingsFileTest, UnwritableSettingsFileIsReportedAndTheHighScoresAreStil
   table.InsertScore(0, 7, 9, 1, "Keeper", 999);
   const auto result = SaveSettings(IniPath, DatPath, TGameSettings{}, table, 0, 0);
   EXPECT_FALSE(result.SettingsWritten);
-  EXPECT_EQ(result.ErrorText, "Unable to write to " + IniPath.string());
   EXPECT_TRUE(result.HighScoresWritten);
   EXPECT_EQ(ReadBytes(DatPath), EncodeHighScores(table));
 }
@@ -273,7 +324,6 @@ TEST_F(SettingsFileTest, HighScoreFailureIsSilentAndLeavesTheSettingsSaved) {
   const auto result = SaveSettings(IniPath, DatPath, TGameSettings{}, Table, 0, 0);
   EXPECT_TRUE(result.SettingsWritten);
   EXPECT_FALSE(result.HighScoresWritten);
-  EXPECT_EQ(result.ErrorText, "");
   EXPECT_TRUE(TIniFile(IniPath).HasKey("Colors", "16"));
 }
 
@@ -292,12 +342,11 @@ TEST_F(SettingsFileTest, PipesInPlaceOfTheFilesReadAsMissingAndAreNeverWritten) 
     loading.wait();
     FAIL() << "reading the files waited for a writer";
   }
-  EXPECT_TRUE(SameSettings(settings, TGameSettings{}));
+  EXPECT_EQ(settings, TGameSettings{});
   EXPECT_TRUE(Table.Entry(0, 7, 9, 1).IsEmpty());
 
   const TSettingsSaveResult saved = SaveSettings(IniPath, DatPath, ChangedSettings(), Table, 1, 2);
   EXPECT_FALSE(saved.SettingsWritten);
-  EXPECT_EQ(saved.ErrorText, "Unable to write to " + IniPath.string());
   EXPECT_FALSE(saved.HighScoresWritten);
   for (const auto& pipe : {IniPath, DatPath}) EXPECT_EQ(std::filesystem::status(pipe).type(), std::filesystem::file_type::fifo);
 }

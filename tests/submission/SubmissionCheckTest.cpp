@@ -34,7 +34,7 @@ class SubmissionCheck : public ::testing::Test {
  protected:
   SubmissionCheck() {
     FillSubmittedTable(Table, TrickySlots);
-    Lines = BuildSubmissionLines(Table, "scores@example.org", OtherKey);
+    Lines = SampleMail(Table, OtherKey);
   }
 
   THighScoreTable Table;

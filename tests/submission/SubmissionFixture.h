@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orbalo::testing {
@@ -41,6 +42,14 @@ inline void FillSubmittedTable(THighScoreTable& table, const std::vector<TSlot>&
     entry.SetName(slot.Name);
     entry.Score = slot.Score;
   }
+}
+
+// A mail as the dialog writes it in any language: some prose, the block from its fifth line on, more prose.
+inline std::vector<std::string> SampleMail(const THighScoreTable& table, const TCodeKey& key) {
+  std::vector<std::string> lines = {"Please send this message to scores@example.org.", "", "Comments go below.", ""};
+  for (std::string& line : BuildSubmissionBlock(table, key)) lines.push_back(std::move(line));
+  lines.insert(lines.end(), {"", "--> Comments:"});
+  return lines;
 }
 
 inline std::string JoinLines(const std::vector<std::string>& lines, const std::string& lineBreak) {

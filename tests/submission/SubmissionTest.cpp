@@ -14,12 +14,6 @@ namespace {
 
 using namespace orbalo::testing;
 
-const std::string Instructions =
-    "This is a specially formatted mail message to submit scores of Vantrel Orbalo. Please copy this message to "
-    "your email program and send a message to: scores@example.org. Use the copy button to place the message on "
-    "the clipboard, open your email program, create a new mail message and paste the contents of the message. "
-    "Please be sure to include the HIGH SCORES block exactly as shown, otherwise we will not be able to process "
-    "them.";
 const std::string Start = "---------------------- START OF HIGH SCORES -----------------";
 const std::string End = "---------------------- END OF HIGH SCORES -------------------";
 
@@ -75,9 +69,7 @@ class SubmissionLines : public ::testing::Test {
 };
 
 TEST_F(SubmissionLines, EmptyTableGivesStartDirectlyFollowedByEnd) {
-  EXPECT_EQ(BuildSubmissionLines(Table, "scores@example.org", CountingKey),
-            (std::vector<std::string>{Instructions, "", "You may enter your comments below the message.", "", Start,
-                                      End, "", "--> Start your comments here:"}));
+  EXPECT_EQ(BuildSubmissionBlock(Table, CountingKey), (std::vector<std::string>{Start, End}));
 }
 
 TEST_F(SubmissionLines, OnlyNonZeroScoresOfTheSubmittedTableInRankOrder) {
@@ -88,30 +80,24 @@ TEST_F(SubmissionLines, OnlyNonZeroScoresOfTheSubmittedTableInRankOrder) {
   Table.InsertScore(0, 8, 9, 1, "Eight", 600);
   Table.InsertScore(0, 7, 10, 1, "Ten", 700);
 
-  const auto lines = BuildSubmissionLines(Table, "scores@example.org", CountingKey);
-  EXPECT_EQ(lines, (std::vector<std::string>{Instructions, "", "You may enter your comments below the message.", "",
-                                             Start, SubmissionScoreLine(1, "Ann", 1234, CountingKey),
-                                             SubmissionScoreLine(2, "Bob", 12345, CountingKey),
-                                             SubmissionScoreLine(4, "Cy", -2, CountingKey),
-                                             SubmissionScoreLine(5, "Dee", 10, CountingKey), End, "",
-                                             "--> Start your comments here:"}));
+  EXPECT_EQ(BuildSubmissionBlock(Table, CountingKey),
+            (std::vector<std::string>{Start, SubmissionScoreLine(1, "Ann", 1234, CountingKey),
+                                      SubmissionScoreLine(2, "Bob", 12345, CountingKey),
+                                      SubmissionScoreLine(4, "Cy", -2, CountingKey),
+                                      SubmissionScoreLine(5, "Dee", 10, CountingKey), End}));
 }
 
 TEST_F(SubmissionLines, CodesDependOnlyOnNameScoreAndRank) {
   FillSubmittedTable(Table, TrickySlots);
-  const auto first = BuildSubmissionLines(Table, "scores@example.org", OtherKey);
+  const auto first = BuildSubmissionBlock(Table, OtherKey);
   Table.InsertScore(1, 5, 16, 1, "Other", 42);
-  EXPECT_EQ(BuildSubmissionLines(Table, "someone@else.example", OtherKey).at(5), first.at(5));
-  EXPECT_EQ(BuildSubmissionLines(Table, "scores@example.org", OtherKey), first);
+  EXPECT_EQ(BuildSubmissionBlock(Table, OtherKey), first);
 }
 
-TEST_F(SubmissionLines, MissingKeySaysScoresCannotBeAuthenticatedAndWritesNoCodes) {
+// A code from a wrong key would make a genuine score look forged.
+TEST_F(SubmissionLines, MissingKeyWritesAnEmptyBlock) {
   FillSubmittedTable(Table, TrickySlots);
-  EXPECT_EQ(BuildSubmissionLines(Table, "scores@example.org", std::nullopt),
-            (std::vector<std::string>{Instructions, "", "You may enter your comments below the message.", "",
-                                      "Scores cannot be authenticated: the program's code key is missing or damaged "
-                                      "(maker.ini). Please reinstall the program.",
-                                      Start, End, "", "--> Start your comments here:"}));
+  EXPECT_EQ(BuildSubmissionBlock(Table, std::nullopt), (std::vector<std::string>{Start, End}));
 }
 
 }  // namespace

@@ -28,15 +28,7 @@ TDrawGrid* Board(const QWidget& window) { return Child<TDrawGrid>(window, "dgGam
 TDrawGrid* Preview(const QWidget& window) { return Child<TDrawGrid>(window, "dgNext"); }
 
 // Main windows of one player: each new one reads the files the last one wrote.
-struct TPlayer {
-  TPlayer() : files(TProgramFiles::InFolder(folder.path())) {}
-
-  TfmOrbaloMain& Start(const QString& settingsText = {}) {
-    if (!settingsText.isEmpty()) WriteSettingsFile(files, settingsText);
-    window = StartMainWindow(files);
-    return *window;
-  }
-
+struct TPlayer : TWindowFixture {
   TIniFile Settings() const { return TIniFile(files.SettingsPath); }
 
   // Every ball of board and preview, compared with the pictures with or without symbols; empty when all match.
@@ -65,10 +57,6 @@ struct TPlayer {
     }
     return balls > 0 ? QString() : QStringLiteral("no balls on the board");
   }
-
-  QTemporaryDir folder;
-  TProgramFiles files;
-  std::unique_ptr<TfmOrbaloMain> window;
 };
 
 }  // namespace
