@@ -5,6 +5,7 @@
 #include "IniLine.h"
 #include "ProfileInteger.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace orbalo {
@@ -28,37 +29,72 @@ TIniFile::TIniFile(std::filesystem::path path, std::string_view text, bool unrea
     Prefix_ = ByteOrderMark;
     text.remove_prefix(ByteOrderMark.size());
   }
+  Lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', start)) {
     const std::size_t contentEnd = at > start && text[at - 1] == '\r' ? at - 1 : at;
-    Lines_.push_back({std::string(text.substr(start, contentEnd - start)),
-                      std::string(text.substr(contentEnd, at + 1 - contentEnd))});
+    AppendLine(MakeLine(std::string(text.substr(start, contentEnd - start)),
+                        std::string(text.substr(contentEnd, at + 1 - contentEnd))));
     start = at + 1;
   }
-  if (start < text.size()) Lines_.push_back({std::string(text.substr(start)), {}});
+  if (start < text.size()) AppendLine(MakeLine(std::string(text.substr(start)), {}));
   if (!Lines_.empty() && !Lines_.front().Ending.empty()) Newline_ = Lines_.front().Ending;
+}
+
+TIniFile::TLine TIniFile::MakeLine(std::string content, std::string ending) {
+  TLine line{std::move(content), std::move(ending)};
+  const std::string_view text = line.Content;
+  std::optional<std::string_view> name = IniSectionName(text);
+  if (name) {
+    line.Kind = TLineKind::Header;
+  } else if (const auto entry = IniEntry(text)) {
+    line.Kind = TLineKind::Entry;
+    name = entry->Key;
+  }
+  if (name) {
+    line.NameStart = static_cast<std::size_t>(name->data() - text.data());
+    line.NameSize = name->size();
+  }
+  return line;
+}
+
+std::string_view TIniFile::NameOf(const TLine& line) {
+  return std::string_view(line.Content).substr(line.NameStart, line.NameSize);
+}
+
+void TIniFile::AppendLine(TLine line) {
+  if (line.Kind == TLineKind::Header) Headers_.push_back(Lines_.size());
+  Lines_.push_back(std::move(line));
+}
+
+// Only the first section of a name counts, as with the platform's profile functions: a key that stands in a
+// later repetition of the section is neither read nor written.
+std::optional<TIniFile::TSectionLines> TIniFile::FindSection(std::string_view section) const {
+  for (std::size_t k = 0; k < Headers_.size(); ++k) {
+    if (EqualsNoCase(NameOf(Lines_[Headers_[k]]), section)) {
+      return TSectionLines{Headers_[k], k + 1 < Headers_.size() ? Headers_[k + 1] : Lines_.size()};
+    }
+  }
+  return std::nullopt;
 }
 
 const std::filesystem::path& TIniFile::Path() const { return Path_; }
 
 std::string TIniFile::Text() const {
-  std::string text = Prefix_;
-  for (const auto& line : Lines_) text += line.Content + line.Ending;
+  std::size_t size = Prefix_.size();
+  for (const auto& line : Lines_) size += line.Content.size() + line.Ending.size();
+  std::string text;
+  text.reserve(size);
+  text.append(Prefix_);
+  for (const auto& line : Lines_) text.append(line.Content).append(line.Ending);
   return text;
 }
 
-// Only the first section of a name counts, as with the platform's profile functions: a key that stands in a
-// later repetition of the section is neither read nor written.
 std::optional<std::size_t> TIniFile::FindEntry(std::string_view section, std::string_view key) const {
-  bool inSection = false;
-  for (std::size_t i = 0; i < Lines_.size(); ++i) {
-    if (const auto name = IniSectionName(Lines_[i].Content)) {
-      if (inSection) break;
-      inSection = EqualsNoCase(*name, section);
-    } else if (inSection) {
-      const auto entry = IniEntry(Lines_[i].Content);
-      if (entry && EqualsNoCase(entry->Key, key)) return i;
-    }
+  const auto lines = FindSection(section);
+  if (!lines) return std::nullopt;
+  for (std::size_t i = lines->Header + 1; i < lines->End; ++i) {
+    if (Lines_[i].Kind == TLineKind::Entry && EqualsNoCase(NameOf(Lines_[i]), key)) return i;
   }
   return std::nullopt;
 }
@@ -71,14 +107,11 @@ std::optional<std::string_view> TIniFile::FindValue(std::string_view section, st
 }
 
 std::optional<std::size_t> TIniFile::InsertionPoint(std::string_view section) const {
-  std::optional<std::size_t> point;
-  for (std::size_t i = 0; i < Lines_.size(); ++i) {
-    if (const auto name = IniSectionName(Lines_[i].Content)) {
-      if (point) break;
-      if (EqualsNoCase(*name, section)) point = i + 1;
-    } else if (point && IniEntry(Lines_[i].Content)) {
-      point = i + 1;
-    }
+  const auto lines = FindSection(section);
+  if (!lines) return std::nullopt;
+  std::size_t point = lines->Header + 1;
+  for (std::size_t i = point; i < lines->End; ++i) {
+    if (Lines_[i].Kind == TLineKind::Entry) point = i + 1;
   }
   return point;
 }
@@ -106,23 +139,28 @@ bool TIniFile::HasKey(std::string_view section, std::string_view key) const {
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   value = value.substr(0, value.find('\n'));
-  if (const auto line = FindEntry(section, key)) {
-    std::string& content = Lines_[*line].Content;
-    const TIniEntry entry = *IniEntry(content);
-    if (entry.Value != value) content = content.substr(0, entry.ValueStart) + std::string(value);
+  if (const auto found = FindEntry(section, key)) {
+    TLine& line = Lines_[*found];
+    const TIniEntry entry = *IniEntry(line.Content);
+    if (entry.Value != value) {
+      line = MakeLine(line.Content.substr(0, entry.ValueStart).append(value), std::move(line.Ending));
+    }
     return;
   }
-  std::string entryLine = std::string(key).append("=").append(value);
+  TLine entryLine = MakeLine(std::string(key).append("=").append(value), Newline_);
   if (const auto point = InsertionPoint(section)) {
     if (*point == Lines_.size()) EndLastLine();
-    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(*point), {std::move(entryLine), Newline_});
+    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(*point), std::move(entryLine));
+    for (auto& header : Headers_) {
+      if (header >= *point) ++header;
+    }
     return;
   }
   EndLastLine();
   // A blank line keeps the new section apart from the text before it.
-  if (!Lines_.empty() && !TrimIniBlanks(Lines_.back().Content).empty()) Lines_.push_back({{}, Newline_});
-  Lines_.push_back({std::string("[").append(section).append("]"), Newline_});
-  Lines_.push_back({std::move(entryLine), Newline_});
+  if (!Lines_.empty() && !TrimIniBlanks(Lines_.back().Content).empty()) AppendLine(MakeLine({}, Newline_));
+  AppendLine(MakeLine(std::string("[").append(section).append("]"), Newline_));
+  AppendLine(std::move(entryLine));
 }
 
 void TIniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {

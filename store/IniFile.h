@@ -63,10 +63,27 @@ class TIniFile {
   bool Save(const TWriteBytes& writeBytes);
 
  private:
+  enum class TLineKind { Other, Header, Entry };
+  // A line with what it is, worked out once when its content is set: every lookup passes over every line.
   struct TLine {
     std::string Content;
     std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+    TLineKind Kind = TLineKind::Other;
+    // Where a header's section name or an entry's key lies in Content.
+    std::size_t NameStart = 0;
+    std::size_t NameSize = 0;
   };
+
+  // The lines of a section: its header and the end of its lines (the next header, or the end of the text).
+  struct TSectionLines {
+    std::size_t Header;
+    std::size_t End;
+  };
+
+  static TLine MakeLine(std::string content, std::string ending);
+  static std::string_view NameOf(const TLine& line);
+  void AppendLine(TLine line);
+  std::optional<TSectionLines> FindSection(std::string_view section) const;
 
   TIniFile(std::filesystem::path path, std::string_view text, bool unreadable);
   static TIniFile FromFile(std::filesystem::path path);
@@ -79,6 +96,8 @@ class TIniFile {
   std::filesystem::path Path_;
   std::string Prefix_;  // a UTF-8 byte-order mark, when the file begins with one
   std::vector<TLine> Lines_;
+  // The indices of the section headers in Lines_, in order, so that a lookup passes over one section's lines.
+  std::vector<std::size_t> Headers_;
   std::string Newline_ = "\n";
   bool Unreadable_ = false;
 };
