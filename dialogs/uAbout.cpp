@@ -3,6 +3,8 @@
 
 #include "DialogLayout.h"
 #include "WebSite.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,6 +44,8 @@ TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
   setWindowTitle(QLatin1String(CaptionText));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
   CreateControls();
   FormCreate();
 }

@@ -5,6 +5,7 @@
 #include "DialogLayout.h"
 #include "DrawGrid.h"
 #include "HelpViewer.h"
+#include "WindowFrames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -64,6 +65,7 @@ TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder&
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
   CreateControls();
   FormCreate(settings);
 }

@@ -2,6 +2,7 @@
 #include "uConfirm.h"
 
 #include "DialogLayout.h"
+#include "WindowFrames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(379, 122);
+  CentreOnOwner(*this);
 
   auto* note = Named(new QLabel(QLatin1String(NoteText), this), "Label1", {8, 10, 40, 16});
   QFont bold = note->font();

@@ -4,6 +4,8 @@
 #include "HelpViewer.h"
 #include "ResourceNames.h"
 #include "Submission.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,6 +86,8 @@ TfmExport::TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerC
   setObjectName(QStringLiteral("fmExport"));
   setWindowTitle(QLatin1String(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
   QToolBar* toolbar = CreateToolbar();
   CreateMemo();
 

@@ -2,6 +2,7 @@
 #include "uHigh.h"
 
 #include "FontFit.h"
+#include "WindowFrames.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -72,6 +73,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
       ClearButton_(new QPushButton(ClearCaption, Frame_)) {
   setWindowTitle(Caption);
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
 
   Frame_->setObjectName(QStringLiteral("Panel1"));
   Frame_->setGeometry(0, 0, ClientWidth, ClientHeight);
@@ -181,7 +183,7 @@ bool TfmHigh::ConfirmClear() {
   QMessageBox box(QMessageBox::Question, ConfirmCaption, ConfirmText, QMessageBox::Ok | QMessageBox::Cancel, this);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
-  box.move(pos() + ConfirmOffset);
+  ShowFrameAt(box, pos() + ConfirmOffset);
   return box.exec() == QMessageBox::Ok;
 }
 

@@ -2,6 +2,8 @@
 #include "uNewRecord.h"
 
 #include "HighScoreTable.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +28,8 @@ TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
       OkButton_(new QPushButton(OkCaption, this)) {
   setWindowTitle(Caption);
   setFixedSize(303, 63);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
 
   auto* prompt = new QLabel(Prompt, this);
   prompt->setObjectName(QStringLiteral("Label2"));
