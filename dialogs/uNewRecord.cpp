@@ -5,6 +5,7 @@
 #include "WindowFrames.h"
 #include "WindowHints.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +65,15 @@ void TfmNewRecord::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void TfmNewRecord::closeEvent(QCloseEvent* event) {
+  if (!OkButton_->isEnabled()) {
+    event->ignore();
+    return;
+  }
+  accept();
+  event->accept();
 }
 
 QString AskRecordName(QWidget* owner, const QString& prefill) {
