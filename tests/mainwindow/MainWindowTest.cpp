@@ -69,6 +69,15 @@ struct TWindowFixture {
 
   QPoint CellCentre(int row, int col) const { return Board(*window)->CellRect(col, row).center(); }
 
+  // Shown at the left of the screen, so that even a small screen has room beside a dialog, which centres on the
+  // window. False when the window did not show.
+  bool ShowAtTheLeft() {
+    window->ShowPlaced();
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    window->move(window->screen()->availableGeometry().topLeft());
+    return true;
+  }
+
   QTemporaryDir folder;
   TProgramFiles files;
   std::unique_ptr<TfmOrbaloMain> window;
@@ -516,10 +525,7 @@ void TMainWindowTest::HelpItemsOpenTheirContexts() {
 void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.ShowPlaced();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  // At the left of the screen, so that even a small screen has room beside the dialog, which centres on the window.
-  window.move(window.screen()->availableGeometry().topLeft());
+  QVERIFY(fixture.ShowAtTheLeft());
   QPointer<THelpViewer> viewer;
   QRect asker;
   QRect helpPlace;
@@ -568,9 +574,7 @@ int HeadingBelowTop(const THelpViewer& viewer) {
 void TMainWindowTest::HelpOpensWithItsTopicsHeadingAtTheTop() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.ShowPlaced();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  window.move(window.screen()->availableGeometry().topLeft());
+  QVERIFY(fixture.ShowAtTheLeft());
   QList<int> headings;
   QList<int> widths;
   const auto pressHelp = [&](QDialog& dialog) {
