@@ -7,6 +7,8 @@
 #include <QMargins>
 #include <QScreen>
 
+#include <utility>
+
 namespace orbalo {
 
 namespace {
