@@ -7,28 +7,33 @@
 #include <QMargins>
 #include <QScreen>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace orbalo {
 
 namespace {
 
-bool FrameKnown(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
-
-QMargins FrameMargins(const QWidget& window) {
+// The frame the window manager has put round window, once it has. While it is framing the window the toolkit may
+// read a frame narrower than the window itself, which counts as none known yet.
+std::optional<QMargins> KnownFrame(const QWidget& window) {
   const QRect frame = window.frameGeometry();
   const QRect inside = window.geometry();
-  return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-          frame.bottom() - inside.bottom()};
+  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                         frame.bottom() - inside.bottom());
+  if (margins.isNull() || std::min({margins.left(), margins.top(), margins.right(), margins.bottom()}) < 0)
+    return std::nullopt;
+  return margins;
 }
 
 // The frame the window manager puts round window: the one it has, or before it is framed, the one of the nearest
 // owner that has a frame, since one window manager frames them alike; none for a window without a border.
 QMargins ExpectedFrame(const QWidget& window) {
-  if (FrameKnown(window)) return FrameMargins(window);
+  if (const auto frame = KnownFrame(window)) return *frame;
   if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
   for (const QWidget* owner = window.parentWidget(); owner != nullptr; owner = owner->window()->parentWidget())
-    if (FrameKnown(*owner->window())) return FrameMargins(*owner->window());
+    if (const auto frame = KnownFrame(*owner->window())) return *frame;
   return {};
 }
 
@@ -72,7 +77,7 @@ class TScreenKeeper final : public QObject {
     const QEvent::Type type = event->type();
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::WindowStateChange) return false;
     auto& window = static_cast<QWidget&>(*watched);
-    if (!window.isVisible() || window.isMinimized() || !FrameKnown(window)) return false;
+    if (!window.isVisible() || window.isMinimized() || !KnownFrame(window)) return false;
     window.removeEventFilter(this);
     deleteLater();
     const QRect frame = window.frameGeometry();

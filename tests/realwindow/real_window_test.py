@@ -140,6 +140,8 @@ def screenshot(env):
 class Session:
     """The program started from a copy in a fresh folder, on its own X server."""
 
+    manager = None  # the window manager, for the scenarios that run under one
+
     def __init__(self, executable, runtime_dir, settings_text=None, window_manager=False, board=PITCH * GRID + 3):
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
         shutil.copy(executable, os.path.join(self.work, "orbalo"))
