@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import real_window_test as real_window
 
 SKIP = 77
-TOOLS = ("Xvfb", "xdotool", "xwd", "desktop-file-validate", "appstreamcli")
+TOOLS = ("Xvfb", "xdotool", "xwd", "xwininfo", "desktop-file-validate", "appstreamcli")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # Where an installed copy keeps the player's files, below the home folder when no XDG_* variable says otherwise.
 PLAYER_FILES = {"orbalo.ini": ".config/orbalo", "orbalo.dat": ".local/share/orbalo",

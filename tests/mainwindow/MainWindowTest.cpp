@@ -32,6 +32,8 @@
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -66,6 +68,15 @@ std::pair<int, int> FirstBall(TfmOrbaloMain& window) {
 
 QPoint CellCentre(const TfmOrbaloMain& window, int row, int col) { return Board(window)->CellRect(col, row).center(); }
 
+// Shown at the left of the screen, so that even a small screen has room beside a dialog, which centres on the
+// window. False when the window did not show.
+bool ShowAtTheLeft(TfmOrbaloMain& window) {
+  window.ShowPlaced();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.move(window.screen()->availableGeometry().topLeft());
+  return true;
+}
+
 int AreaBelowMenuHeight(const TfmOrbaloMain& window) { return window.height() - window.menuBar()->height(); }
 
 }  // namespace
@@ -97,6 +108,7 @@ class TMainWindowTest : public QObject {
   void HelpItemsOpenTheirContexts_data();
   void HelpItemsOpenTheirContexts();
   void HelpFromADialogOpensBesideItAndOutlivesIt();
+  void HelpOpensWithItsTopicsHeadingAtTheTop();
   void ConfigureBeforeTheFirstGameResizesAndStartsNothing();
   void ConfigureDuringAGameAsksAndRestarts();
   void DefaultSettingsWithoutAGameAskNothing();
@@ -511,10 +523,7 @@ void TMainWindowTest::HelpItemsOpenTheirContexts() {
 void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.ShowPlaced();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  // At the left of the screen, so that even a small screen has room beside the dialog, which centres on the window.
-  window.move(window.screen()->availableGeometry().topLeft());
+  QVERIFY(ShowAtTheLeft(window));
   QPointer<THelpViewer> viewer;
   QRect asker;
   QRect helpPlace;
@@ -542,6 +551,60 @@ void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
   QCOMPARE(window.findChildren<THelpViewer*>().size(), 1);
   QCOMPARE(window.findChild<THelpViewer*>(), viewer.data());
   QVERIFY(!viewer->frameGeometry().intersects(window.frameGeometry()));
+}
+
+// How far below the top of the viewer's page the heading of its topic is, in pixels; -1 without one.
+int HeadingBelowTop(const THelpViewer& viewer) {
+  const QString name = viewer.Browser()->source().fragment();
+  const QTextDocument* document = viewer.Browser()->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+        QTextCursor cursor(viewer.Browser()->document());
+        cursor.setPosition(fragment.fragment().position());
+        return viewer.Browser()->cursorRect(cursor).top();
+      }
+  return -1;
+}
+
+// The help opened for the first time beside the sound dialog, narrowed to the room there; then, open over the
+// configuration dialog, moved beside it and narrowed further. Each time the topic's heading starts the page.
+void TMainWindowTest::HelpOpensWithItsTopicsHeadingAtTheTop() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  QVERIFY(ShowAtTheLeft(window));
+  QList<int> headings;
+  QList<int> widths;
+  const auto pressHelp = [&](QDialog& dialog) {
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Child<QPushButton>(dialog, "Button1")->click();
+    const auto* viewer = dialog.findChild<THelpViewer*>();
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(viewer->Browser()->source().fragment(), QStringLiteral("context-2000"));
+    headings << HeadingBelowTop(*viewer);
+    widths << viewer->width();
+    dialog.reject();
+  };
+  TModalScript script;
+  script.Expect<TfmSound>(pressHelp);
+  script.Expect<TfmConfig>([&](TfmConfig& dialog) {
+    // Over the dialog, so that it is moved and narrowed while it shows.
+    window.findChild<THelpViewer*>()->move(dialog.pos());
+    pressHelp(dialog);
+  });
+  Trigger(window, "Configuresound1");
+  Trigger(window, "Configuregame1");
+  QVERIFY(script.Done());
+
+  QCOMPARE(headings.size(), 2);
+  QVERIFY2(widths[1] < widths[0], "the second time was not narrowed");
+  const int line = QFontMetrics(window.findChild<THelpViewer*>()->Browser()->font()).height();
+  for (qsizetype time = 0; time < headings.size(); ++time)
+    QVERIFY2(headings[time] >= 0 && headings[time] < line,
+             qPrintable(QStringLiteral("time %1: heading %2 px below the top, %3 px wide")
+                            .arg(time + 1)
+                            .arg(headings[time])
+                            .arg(widths[time])));
 }
 
 void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {
