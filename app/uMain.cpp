@@ -5,7 +5,7 @@
 #include "ResourceNames.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
-#include "SoundChannel.h"
+#include "SoundModuleChannel.h"
 #include "StatusText.h"
 #include "WebSite.h"
 #include "WindowPlacement.h"
@@ -43,7 +43,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
                              std::unique_ptr<TSoundChannel> channel)
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
-      Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
+      Channel_(channel ? std::move(channel) : std::make_unique<TSoundModuleChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   setWindowTitle(QStringLiteral("Vantrel - Orbalo"));

@@ -2,26 +2,28 @@
 // Widgets (empty_window beside this one): repeated whole-process runs, taken in turns, each child reporting its
 // own figures at its first paint.
 //   startup_bench [rounds]   runs every program rounds times (20 unless given) in turns and prints the medians
-//   startup_bench game       the real main window, its files in a temporary folder; quits after its first paint
+//   startup_bench game       the real main window, its files in a temporary folder; quits after its first paint,
+//                            failing if the sound module was loaded before it
+//   startup_bench game-sound the same, going on until the sound module has loaded; reports its peak then
 //   startup_bench empty      an empty main window in this program, which links everything the game links
 #include "FirstPaint.h"
 #include "ProgramFiles.h"
+#include "SoundModuleChannel.h"
 #include "uMain.h"
 
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -44,8 +46,6 @@ struct TFigures {
 struct TRun {
   std::map<std::string, TFigures> Reports;
   long long StartNs = 0;
-  long long EndNs = 0;
-  rusage Usage{};
 };
 
 long long MonotonicNs() {
@@ -68,13 +68,15 @@ std::map<std::string, TFigures> ParseReports(const std::string& output) {
   return reports;
 }
 
-// Runs the command to its end, its standard output read for reports; nothing when it could not run or failed.
+// Runs the command to its end, its output read for reports; nothing, the output shown, when it could not run or
+// failed.
 std::optional<TRun> RunOnce(const std::vector<std::string>& command) {
   int pipe[2];
   if (::pipe(pipe) != 0) return std::nullopt;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDERR_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
@@ -92,9 +94,11 @@ std::optional<TRun> RunOnce(const std::vector<std::string>& command) {
   close(pipe[0]);
   if (spawned != 0) return std::nullopt;
   int status = 0;
-  wait4(child, &status, 0, &run.Usage);
-  run.EndNs = MonotonicNs();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fputs(output.c_str(), stderr);
+    return std::nullopt;
+  }
   run.Reports = ParseReports(output);
   return run;
 }
@@ -106,39 +110,31 @@ double Median(std::vector<double> samples) {
 }
 
 double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
-double CpuMs(const timeval& user, const timeval& system) {
-  return static_cast<double>(user.tv_sec + system.tv_sec) * 1e3 +
-         static_cast<double>(user.tv_usec + system.tv_usec) / 1e3;
-}
 double MiB(long kib) { return static_cast<double>(kib) / 1024; }
 
-// The medians of one program's runs.
+// The medians of one program's runs, to its first paint.
 struct TSummary {
-  double PaintWall = 0;
-  double PaintCpu = 0;
-  double PaintPeak = 0;
-  double RunWall = 0;
-  double RunCpu = 0;
-  double RunPeak = 0;
+  double Wall = 0;
+  double Cpu = 0;
+  double Peak = 0;
 };
 
 struct TProgram {
   const char* Name;
   std::vector<std::string> Command;
+  // The last report of a run.
+  const char* Until;
   std::vector<TRun> Runs;
 
-  TSummary Summary() const {
-    std::vector<double> paintWall, paintCpu, paintPeak, runWall, runCpu, runPeak;
+  TSummary Summary(const char* moment = "paint") const {
+    std::vector<double> wall, cpu, peak;
     for (const TRun& run : Runs) {
-      const TFigures& paint = run.Reports.at("paint");
-      paintWall.push_back(Ms(paint.MonotonicNs - run.StartNs));
-      paintCpu.push_back(static_cast<double>(paint.CpuUs) / 1e3);
-      paintPeak.push_back(MiB(paint.PeakKib));
-      runWall.push_back(Ms(run.EndNs - run.StartNs));
-      runCpu.push_back(CpuMs(run.Usage.ru_utime, run.Usage.ru_stime));
-      runPeak.push_back(MiB(run.Usage.ru_maxrss));
+      const TFigures& figures = run.Reports.at(moment);
+      wall.push_back(Ms(figures.MonotonicNs - run.StartNs));
+      cpu.push_back(static_cast<double>(figures.CpuUs) / 1e3);
+      peak.push_back(MiB(figures.PeakKib));
     }
-    return {Median(paintWall), Median(paintCpu), Median(paintPeak), Median(runWall), Median(runCpu), Median(runPeak)};
+    return {Median(wall), Median(cpu), Median(peak)};
   }
 };
 
@@ -146,58 +142,80 @@ int Drive(int rounds) {
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
   const std::string floor = (self.parent_path() / "empty_window").string();
   std::vector<TProgram> programs = {
-      {"empty program", {floor}, {}},
-      {"game", {self.string(), "game"}, {}},
-      {"empty window in this program", {self.string(), "empty"}, {}},
+      {"empty program", {floor}, "paint", {}},
+      {"game", {self.string(), "game"}, "paint", {}},
+      {"empty window, game's libraries", {self.string(), "empty"}, "paint", {}},
+      {"game until its sound module", {self.string(), "game-sound"}, "sound", {}},
   };
   // One round that is not counted, so that every program starts from a warm file cache.
   for (int round = -1; round < rounds; ++round) {
     for (TProgram& program : programs) {
       std::optional<TRun> run = RunOnce(program.Command);
-      if (!run || !run->Reports.contains("paint")) {
-        std::fprintf(stderr, "startup_bench: %s did not report its first paint\n", program.Name);
+      if (!run || !run->Reports.contains("paint") || !run->Reports.contains(program.Until)) {
+        std::fprintf(stderr, "startup_bench: %s did not report its %s\n", program.Name, program.Until);
         return 1;
       }
       if (round >= 0) program.Runs.push_back(std::move(*run));
     }
   }
-  std::printf("%d runs of each program in turns; medians\n", rounds);
-  std::printf("%-30s %27s   %27s\n", "", "to the first paint", "whole run");
-  std::printf("%-30s %9s %8s %8s   %9s %8s %8s\n", "program", "wall ms", "CPU ms", "peak MiB", "wall ms", "CPU ms",
-              "peak MiB");
+  std::printf("%d runs of each program in turns, to the first paint; medians\n", rounds);
+  std::printf("%-32s %9s %8s %9s\n", "program", "wall ms", "CPU ms", "peak MiB");
   std::vector<TSummary> summaries;
   for (const TProgram& program : programs) {
-    const TSummary s = program.Summary();
-    summaries.push_back(s);
-    std::printf("%-30s %9.1f %8.1f %8.1f   %9.1f %8.1f %8.1f\n", program.Name, s.PaintWall, s.PaintCpu, s.PaintPeak,
-                s.RunWall, s.RunCpu, s.RunPeak);
+    summaries.push_back(program.Summary());
+    std::printf("%-32s %9.1f %8.1f %9.1f\n", program.Name, summaries.back().Wall, summaries.back().Cpu,
+                summaries.back().Peak);
   }
   const TSummary& empty = summaries[0];
   const TSummary& game = summaries[1];
-  std::printf("game / empty program: wall %.2fx, CPU %.2fx, peak %+.1f MiB to the first paint\n",
-              game.PaintWall / empty.PaintWall, game.PaintCpu / empty.PaintCpu, game.PaintPeak - empty.PaintPeak);
+  std::printf("game / empty program: wall %.2fx, CPU %.2fx, peak %+.1f MiB\n", game.Wall / empty.Wall,
+              game.Cpu / empty.Cpu, game.Peak - empty.Peak);
+  const TSummary sound = programs[3].Summary("sound");
+  std::printf("game once its sound module has loaded: %.1f ms, peak %.1f MiB (%+.1f MiB over the empty program)\n",
+              sound.Wall, sound.Peak, sound.Peak - empty.Peak);
   return 0;
+}
+
+// The main window as the program starts it, the sound module's channel kept in view.
+int RunGame(bool untilSound) {
+  QTemporaryDir folder;
+  auto channel = std::make_unique<orbalo::TSoundModuleChannel>();
+  const orbalo::TSoundModuleChannel* sound = channel.get();
+  orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::InFolder(folder.path()), nullptr, std::move(channel));
+  QTimer poll;
+  const orbalo::bench::TFirstPaintReport report([sound, untilSound, &poll] {
+    if (sound->LoadTried()) {
+      std::fprintf(stderr, "startup_bench: the sound module was loaded before the first paint\n");
+      QCoreApplication::exit(1);
+    } else if (!untilSound) {
+      QCoreApplication::quit();
+    } else {
+      QObject::connect(&poll, &QTimer::timeout, [sound] {
+        if (!sound->LoadTried()) return;
+        orbalo::bench::ReportFigures("sound");
+        QCoreApplication::exit(sound->Loaded() ? 0 : 1);
+      });
+      poll.start(1);
+    }
+  });
+  window.ShowPlaced();
+  return QApplication::exec();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc == 1 || (argc == 2 && std::atoi(argv[1]) > 0)) return Drive(argc == 2 ? std::atoi(argv[1]) : 20);
-  if (argc != 2 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "empty") != 0)) {
-    std::fprintf(stderr, "usage: startup_bench [rounds] | game | empty\n");
+  const std::string mode = argc == 2 ? argv[1] : "";
+  if (mode != "game" && mode != "game-sound" && mode != "empty") {
+    std::fprintf(stderr, "usage: startup_bench [rounds] | game | game-sound | empty\n");
     return 2;
   }
   QApplication application(argc, argv);
-  if (std::strcmp(argv[1], "empty") == 0) {
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"));
-    const orbalo::bench::TFirstPaintReport report;
-    window.show();
-    return QApplication::exec();
-  }
-  QTemporaryDir folder;
-  orbalo::TfmOrbaloMain window(orbalo::TProgramFiles::InFolder(folder.path()));
+  if (mode != "empty") return RunGame(mode == "game-sound");
+  QMainWindow window;
+  window.menuBar()->addMenu(QStringLiteral("&File"));
   const orbalo::bench::TFirstPaintReport report;
-  window.ShowPlaced();
+  window.show();
   return QApplication::exec();
 }

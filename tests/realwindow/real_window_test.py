@@ -39,6 +39,7 @@ STATUS_HEIGHT = 19
 GRID = 9
 TIMEOUT = 30        # seconds for any one state to come about; a slow machine only takes longer, never fails
 POLL = 0.05
+SOUND_MODULE = "orbalo-audio.so"  # the plugin that plays the sounds, beside the executable in a portable copy
 
 
 def fail(message):
@@ -110,13 +111,15 @@ def screenshot(env):
 
 
 class Session:
-    """The program started from a copy in a fresh folder, on its own X server."""
+    """The program started from a copy in a fresh folder, on its own X server; the sound module is left out when
+    sound_module is false, and standard error goes to the file stderr when given."""
 
-    def __init__(self, executable, runtime_dir, settings_text=None):
+    def __init__(self, executable, runtime_dir, settings_text=None, sound_module=True, stderr=None):
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
+        self.stderr = stderr
         shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
-            if name.endswith(".wav") or name == "maker.ini":
+            if name.endswith(".wav") or name == "maker.ini" or (sound_module and name == SOUND_MODULE):
                 shutil.copy(os.path.join(runtime_dir, name), self.work)
         if settings_text:
             with open(os.path.join(self.work, "orbalo.ini"), "w") as settings:
@@ -127,7 +130,7 @@ class Session:
 
     def launch(self):
         """Starts the copy and waits for its window; again after an exit, it reads the files the last run wrote."""
-        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/")
+        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/", stderr=self.stderr)
         self.window = self.find_window("^Vantrel - Orbalo$")
         self.xdotool("windowfocus", "--sync", self.window)
         self.left, self.top, self.width, self.height = self.geometry(self.window)
