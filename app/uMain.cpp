@@ -6,6 +6,7 @@
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
 #include "SoundModuleChannel.h"
+#include "StatusItemFrames.h"
 #include "StatusText.h"
 #include "WebSite.h"
 #include "WindowPlacement.h"
@@ -179,7 +180,7 @@ void TfmOrbaloMain::CreateStatusBar() {
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(StatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
-  bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  HideItemFrames(*bar);
   Status_ = new QLabel(bar);
   Status_->setObjectName(QStringLiteral("Status"));
   Status_->setContentsMargins(2, 0, 0, 0);

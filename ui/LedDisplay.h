@@ -21,6 +21,9 @@ class TLedDisplay : public QLCDNumber {
   // What the cells show, one character each.
   QString Shown() const;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QString Text_;
 };
