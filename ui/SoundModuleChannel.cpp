@@ -31,7 +31,8 @@ QStringList SoundModulePaths(const QString& executableFolder) {
           QDir::cleanPath(folder.filePath(QStringLiteral(ORBALO_SOUND_MODULE_DIR_FROM_PROGRAM "/") + file))};
 }
 
-TSoundModuleChannel::TSoundModuleChannel() : TSoundModuleChannel(SoundModulePaths(QCoreApplication::applicationDirPath())) {}
+TSoundModuleChannel::TSoundModuleChannel()
+    : TSoundModuleChannel(SoundModulePaths(QCoreApplication::applicationDirPath())) {}
 
 TSoundModuleChannel::TSoundModuleChannel(QStringList modulePaths) : ModulePaths_(std::move(modulePaths)) {
   // A timer of no interval fires once every event waiting has been handled: when the loop is idle.
