@@ -5,7 +5,8 @@
 #include "ResourceNames.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
-#include "SoundChannel.h"
+#include "SoundModuleChannel.h"
+#include "StatusItemFrames.h"
 #include "StatusLine.h"
 #include "WebSite.h"
 #include "WindowFrames.h"
@@ -43,7 +44,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
                              std::unique_ptr<TSoundChannel> channel)
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
-      Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
+      Channel_(channel ? std::move(channel) : std::make_unique<TSoundModuleChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   setWindowTitle(tr("Vantrel - Orbalo"));
@@ -174,7 +175,7 @@ void TfmOrbaloMain::CreateStatusBar() {
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(StatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
-  bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  HideItemFrames(*bar);
   Status_ = new QLabel(bar);
   Status_->setObjectName(QStringLiteral("Status"));
   Status_->setContentsMargins(2, 0, 0, 0);

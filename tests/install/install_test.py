@@ -2,12 +2,15 @@
 """Installs Orbalo into a folder of its own as a package would (prefix /usr under DESTDIR), checks the installed
 files and plays the installed program under Xvfb in a fresh home folder with no XDG_* variable set.
 
-usage: install_test.py CMAKE BUILD_DIR RUNTIME_FILES_DIR APP_ID OUTPUT_DIR
-Checks that exactly the programs, the game's data, the desktop entry, the metainfo, the icons, the manual pages
-and the copyright are installed; that desktop-file-validate and appstreamcli accept the entry and the metainfo;
-that orbalo-verify finds the installed maker.ini; that a move can be played and the program left through its
-menu; that the settings land in ~/.config/orbalo/, the high scores in ~/.local/share/orbalo/ and the game left in
-progress in ~/.local/state/orbalo/; and that nothing under the prefix changed. Exits 77 (skipped) when Xvfb, xdotool, xwd or a validator is missing.
+usage: install_test.py CMAKE BUILD_DIR RUNTIME_FILES_DIR APP_ID OUTPUT_DIR SOUND_MODULE
+Checks that exactly the programs, the sound module (at SOUND_MODULE under the prefix), the game's data, the desktop
+entry, the metainfo, the icons, the manual pages and the copyright are installed; that the program links no Qt
+Multimedia library while every library the module needs is found; that desktop-file-validate and appstreamcli
+accept the entry and the metainfo; that orbalo-verify finds the installed maker.ini; that the program loads its
+installed sound module once its window is up, that a move can be played and the program left through its menu;
+that the settings land in ~/.config/orbalo/, the high scores in ~/.local/share/orbalo/ and the game left in
+progress in ~/.local/state/orbalo/; and that nothing under the prefix changed. Exits 77 (skipped) when Xvfb,
+xdotool, xwd or a validator is missing.
 """
 import configparser
 import os
@@ -33,9 +36,9 @@ fail = real_window.fail
 problems = []
 
 
-def expected_files(app_id, runtime_dir):
+def expected_files(app_id, runtime_dir, sound_module):
     data = {name for name in os.listdir(runtime_dir) if name.endswith(".wav") or name == "maker.ini"}
-    return ({"bin/orbalo", "bin/orbalo-verify",
+    return ({"bin/orbalo", "bin/orbalo-verify", sound_module,
              "share/applications/%s.desktop" % app_id,
              "share/metainfo/%s.metainfo.xml" % app_id,
              "share/icons/hicolor/scalable/apps/%s.svg" % app_id,
@@ -69,9 +72,9 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-def check_layout(prefix, app_id, runtime_dir):
+def check_layout(prefix, app_id, runtime_dir, sound_module):
     """Only what a player needs is installed: no test, benchmark or generator; the data as the build has it."""
-    expected, found = expected_files(app_id, runtime_dir), installed_files(prefix)
+    expected, found = expected_files(app_id, runtime_dir, sound_module), installed_files(prefix)
     if found != expected:
         fail("installed files differ; missing: %s; not expected: %s"
              % (sorted(expected - found) or "none", sorted(found - expected) or "none"))
@@ -87,6 +90,24 @@ def check_layout(prefix, app_id, runtime_dir):
     for program in ("orbalo", "orbalo-verify"):
         if not os.access(os.path.join(prefix, "bin", program), os.X_OK):
             fail("bin/%s is not executable" % program)
+
+
+def check_libraries(prefix, sound_module):
+    """The program starts without the audio libraries, which only the module needs, and the module finds them."""
+    program = subprocess.run(["ldd", os.path.join(prefix, "bin/orbalo")], capture_output=True, text=True)
+    print("$ ldd bin/orbalo\n" + program.stdout)
+    if program.returncode != 0 or "Multimedia" in program.stdout:
+        fail("the installed program links Qt Multimedia, or ldd failed on it")
+    module = subprocess.run(["ldd", os.path.join(prefix, sound_module)], capture_output=True, text=True)
+    if module.returncode != 0 or "not found" in module.stdout or "Multimedia" not in module.stdout:
+        fail("the installed sound module misses a library or does not play through Qt Multimedia:\n"
+             + module.stdout + module.stderr)
+
+
+def module_loaded(process, path):
+    """Whether the running process has the file at path loaded."""
+    with open("/proc/%d/maps" % process.pid) as maps:
+        return any(line.rstrip("\n").endswith(" " + path) for line in maps)
 
 
 def check_entries(prefix, app_id):
@@ -171,10 +192,10 @@ def check_prefix_unchanged(before, after):
 
 
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7:
         print(__doc__)
         return 2
-    cmake, build_dir, runtime_dir, app_id, output_dir = sys.argv[1:]
+    cmake, build_dir, runtime_dir, app_id, output_dir, sound_module = sys.argv[1:]
     missing = [tool for tool in TOOLS if not shutil.which(tool)]
     if missing:
         print("%s missing: skipped" % ", ".join(missing))
@@ -189,13 +210,16 @@ def main():
         fail("cmake --install failed:\n%s%s" % (install.stdout, install.stderr))
     prefix = os.path.join(destdir, "usr")
 
-    check_layout(prefix, app_id, runtime_dir)
+    check_layout(prefix, app_id, runtime_dir, sound_module)
+    check_libraries(prefix, sound_module)
     check_entries(prefix, app_id)
     validate(prefix, app_id)
     check_verifier(prefix)
     before = snapshot(prefix)
     session = InstalledSession(prefix, home)
     try:
+        module = os.path.realpath(os.path.join(prefix, sound_module))
+        real_window.wait_for("the program to load %s" % sound_module, lambda: module_loaded(session.game, module))
         real_window.play_a_move(session, output_dir)
     finally:
         session.close()

@@ -1,5 +1,5 @@
-// The main window: its size for every board, the status line, the score display, drawing, board presses,
-// the menu, and the saved window state.
+// The main window: its size for every board, the status line, the score display and how both look, drawing,
+// board presses, the menu, and the saved window state.
 #include "BallCells.h"
 #include "Controls.h"
 #include "EndingSignals.h"
@@ -20,6 +20,8 @@
 #include "uSound.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -32,10 +34,12 @@
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -90,6 +94,8 @@ class TMainWindowTest : public QObject {
   void StatusLineFollowsTheGame();
   void ScoreDisplayShowsFirstFourCharacters_data();
   void ScoreDisplayShowsFirstFourCharacters();
+  void StatusLineHasNoItemFrame_data();
+  void StatusLineHasNoItemFrame();
   void BoardAndPreviewAreBlankBeforeTheFirstGame();
   void PickedBallIsTheOnlyPaleOne();
   void BigSizeDrawsBigBallsOnTheBoardOnly();
@@ -169,13 +175,50 @@ void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters_data() {
   QTest::newRow("short text leaves dark cells at the end") << QStringLiteral("7") << QStringLiteral("7   ");
 }
 
+// Also drawn as it is written down: lime segments on black in a sunken grey border (as a style sheet on a
+// QLCDNumber in the same band draws them).
 void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters() {
   QFETCH(QString, text);
   QFETCH(QString, shown);
   TWindowFixture fixture;
   fixture.window->ShowScore(text.toStdString());
-  QCOMPARE(ScoreDisplay(*fixture.window)->ShownText(), shown);
-  QCOMPARE(ScoreDisplay(*fixture.window)->digitCount(), 4);
+  TLedDisplay* display = ScoreDisplay(*fixture.window);
+  QCOMPARE(display->ShownText(), shown);
+  QCOMPARE(display->digitCount(), 4);
+
+  QLCDNumber styled(TLedDisplay::CellCount, display->parentWidget());
+  styled.setSegmentStyle(QLCDNumber::Flat);
+  styled.setStyleSheet(QStringLiteral(
+      "QLCDNumber { background-color: black; color: #00FF00; border: 2px inset #808080; }"));
+  styled.setGeometry(display->geometry());
+  styled.display(shown);
+  const QString difference = PictureDifference(GrabWidget(display), GrabWidget(&styled));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TMainWindowTest::StatusLineHasNoItemFrame_data() {
+  QTest::addColumn<QString>("style");
+  QTest::newRow("the default style") << QString();
+  QTest::newRow("a style that frames the items") << QStringLiteral("Windows");
+}
+
+// The status line's item is drawn without a frame, whatever the style (as a style sheet clearing the items'
+// borders draws it).
+void TMainWindowTest::StatusLineHasNoItemFrame() {
+  QFETCH(QString, style);
+  const QString usual = QApplication::style()->name();
+  if (!style.isEmpty()) QApplication::setStyle(style);
+  const auto restore = qScopeGuard([&usual] { QApplication::setStyle(usual); });
+  TWindowFixture fixture;
+  // Frames are drawn only around items on the screen.
+  fixture.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+  auto* bar = Child<QStatusBar>(*fixture.window, "StatusBar");
+  const QImage drawn = GrabWidget(bar);
+  bar->setStyle(nullptr);
+  bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  const QString difference = PictureDifference(drawn, GrabWidget(bar));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {

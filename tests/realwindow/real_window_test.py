@@ -49,6 +49,7 @@ STATUS_HEIGHT = 19
 GRID = 9
 TIMEOUT = 30        # seconds for any one state to come about; a slow machine only takes longer, never fails
 POLL = 0.05
+SOUND_MODULE = "orbalo-audio.so"  # the plugin that plays the sounds, beside the executable in a portable copy
 
 
 def fail(message):
@@ -141,17 +142,19 @@ def screenshot(env):
 
 
 class Session:
-    """The program started from a copy in a fresh folder, on its own X server."""
+    """The program started from a copy in a fresh folder, on its own X server; the sound module is left out when
+    sound_module is false, and standard error goes to the file stderr when given."""
 
     manager = None  # the window manager, for the scenarios that run under one
 
     def __init__(self, executable, runtime_dir, settings_text=None, environment=None, window_manager=False,
-                 board=PITCH * GRID + 3):
+                 board=PITCH * GRID + 3, sound_module=True, stderr=None):
         self.executable, self.runtime_dir = executable, runtime_dir
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
+        self.stderr = stderr
         shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
-            if name.endswith(".wav") or name == "maker.ini":
+            if name.endswith(".wav") or name == "maker.ini" or (sound_module and name == SOUND_MODULE):
                 shutil.copy(os.path.join(runtime_dir, name), self.work)
         if settings_text:
             self.write_settings(settings_text)
@@ -182,7 +185,7 @@ class Session:
         self.board_top = self.top + self.height - STATUS_HEIGHT - self.board_width
 
     def start(self):
-        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/")
+        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/", stderr=self.stderr)
 
     def xdotool(self, *args, timeout=10):
         return run(["xdotool"] + list(args), self.env, timeout=timeout)
