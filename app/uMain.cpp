@@ -5,9 +5,11 @@
 #include "ResourceNames.h"
 #include "SavedGameFile.h"
 #include "SettingsFile.h"
-#include "SoundChannel.h"
+#include "SoundModuleChannel.h"
+#include "StatusItemFrames.h"
 #include "StatusLine.h"
 #include "WebSite.h"
+#include "WindowFrames.h"
 #include "WindowPlacement.h"
 #include "WindowState.h"
 
@@ -42,7 +44,7 @@ TfmOrbaloMain::TfmOrbaloMain(TProgramFiles files, std::unique_ptr<TRandom> rando
                              std::unique_ptr<TSoundChannel> channel)
     : Files_(std::move(files)),
       Random_(random ? std::move(random) : std::make_unique<TClockRandom>()),
-      Channel_(channel ? std::move(channel) : std::make_unique<TAudioSinkChannel>()),
+      Channel_(channel ? std::move(channel) : std::make_unique<TSoundModuleChannel>()),
       Cues_(Settings_, Files_.Sounds, *Channel_),
       Game_(Settings_, HighScores_, *this, *Random_) {
   setWindowTitle(tr("Vantrel - Orbalo"));
@@ -173,7 +175,7 @@ void TfmOrbaloMain::CreateStatusBar() {
   bar->setSizeGripEnabled(false);
   bar->setFixedHeight(StatusHeight);
   bar->setContentsMargins(0, 0, 0, 0);
-  bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  HideItemFrames(*bar);
   Status_ = new QLabel(bar);
   Status_->setObjectName(QStringLiteral("Status"));
   Status_->setContentsMargins(2, 0, 0, 0);
@@ -301,7 +303,10 @@ void TfmOrbaloMain::HelpClick(int context) { ShowHelp(this, context); }
 
 void TfmOrbaloMain::VisitVantrelwebsite1Click() { OpenWebSite(this, Maker_.WebSite); }
 
-int TfmOrbaloMain::PixelsPerInch() const { return qRound(screen()->logicalDotsPerInchY()); }
+// The density the desktop draws at, which follows its scaling where the toolkit's logical density does not.
+int TfmOrbaloMain::PixelsPerInch() const {
+  return qRound(screen()->logicalDotsPerInchY() * screen()->devicePixelRatio());
+}
 
 void TfmOrbaloMain::PlaceWindow() {
   // The screen need not start at (0, 0): a second monitor may lie left of or above the primary one.
@@ -316,13 +321,16 @@ void TfmOrbaloMain::PlaceWindow() {
   current.Right = start.x() + width();
   current.Bottom = start.y() + height();
   current.PixelsPerInch = PixelsPerInch();
-  const TPlacementDecision decision =
-      DecidePlacement(LoadWindowPlacement(Files_.SettingsPath, current), current.PixelsPerInch);
-  // A saved position wins; without one the window comes up centred, never off the top-left of the screen.
-  if (decision.Move)
-    move(decision.Left, decision.Top);
-  else
+  const TWindowPlacement saved = LoadWindowPlacement(Files_.SettingsPath, current);
+  const TPlacementDecision decision = DecidePlacement(saved, current.PixelsPerInch);
+  // A saved position wins, wholly on a screen: as far as the saved frame tells now, and for certain once the
+  // window is framed. Without one the window comes up centred, never off the top-left of the screen.
+  if (decision.Move) {
+    move(OnScreen(SavedFrame(saved, size()), DesktopScreens()));
+    BringOnScreenWhenFramed(*this);
+  } else {
     move(std::max(centred.x(), desktop.x()), std::max(centred.y(), desktop.y()));
+  }
   StartMinimised_ = decision.StartState == TStartState::Minimized;
 }
 

@@ -34,6 +34,7 @@ add_custom_target(orbalo_man_pages ALL DEPENDS ${orbalo_compressed_man_pages})
 
 if(ORBALO_GUI)
   install(TARGETS orbalo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS orbalo_audio_module LIBRARY DESTINATION ${ORBALO_INSTALL_MODULEDIR})
   install(FILES ${ORBALO_CUE_SOUNDS} DESTINATION ${ORBALO_INSTALL_DATADIR})
   install(FILES ${orbalo_desktop_dir}/${ORBALO_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${orbalo_desktop_dir}/${ORBALO_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -4,6 +4,8 @@
 #include "DialogLayout.h"
 #include "GrowToFit.h"
 #include "WebSite.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -42,6 +44,8 @@ TfmAbout::TfmAbout(QWidget* owner, bool& hackMode, const std::string& webSite)
   setWindowTitle(tr(CaptionText));
   setWindowFlags(FixedDialogFlags(TBorderIcons::None));
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
   CreateControls();
   FormCreate();
   GrowToFit(this);

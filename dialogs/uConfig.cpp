@@ -6,6 +6,7 @@
 #include "DrawGrid.h"
 #include "GrowToFit.h"
 #include "HelpViewer.h"
+#include "WindowFrames.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -62,6 +63,7 @@ TfmConfig::TfmConfig(QWidget* owner, const TGameSettings& settings, TColorOrder&
   setWindowTitle(tr(CaptionText));
   setWindowFlags(FixedDialogFlags(TBorderIcons::CloseBox));
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
   CreateControls();
   FormCreate(settings);
   GrowToFit(this);

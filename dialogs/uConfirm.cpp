@@ -4,6 +4,7 @@
 #include "DialogLayout.h"
 #include "FontFit.h"
 #include "GrowToFit.h"
+#include "WindowFrames.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -29,6 +30,7 @@ TfmConfirm::TfmConfirm(QWidget* owner) : QDialog(owner) {
   setWindowTitle(tr(CaptionText));
   setWindowFlags(FixedDialogFlags(TBorderIcons::CloseBox));
   setFixedSize(379, 122);
+  CentreOnOwner(*this);
 
   auto* note = Named(new QLabel(tr(NoteText), this), "Label1", {8, 10, 40, 16});
   QFont bold = note->font();

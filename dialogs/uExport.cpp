@@ -5,6 +5,8 @@
 #include "HelpViewer.h"
 #include "ResourceNames.h"
 #include "Submission.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,6 +102,8 @@ TfmExport::TfmExport(QWidget* owner, const THighScoreTable& table, const TMakerC
   setObjectName(QStringLiteral("fmExport"));
   setWindowTitle(tr(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
   QToolBar* toolbar = CreateToolbar();
   CreateMemo();
 

@@ -4,6 +4,7 @@
 #include "DialogLayout.h"
 #include "FontFit.h"
 #include "GrowToFit.h"
+#include "WindowFrames.h"
 
 #include <QFrame>
 #include <QHeaderView>
@@ -75,6 +76,7 @@ TfmHigh::TfmHigh(QWidget* owner, const TGameSettings& settings, THighScoreTable&
       ClearButton_(new QPushButton(tr(ClearText), Frame_)) {
   setWindowTitle(tr(CaptionText));
   setFixedSize(ClientWidth, ClientHeight);
+  CentreOnOwner(*this);
   CreateControls();
   FormCreate();
   GrowToFit(this);
@@ -183,7 +185,7 @@ bool TfmHigh::ConfirmClear() {
                   this);
   box.setDefaultButton(QMessageBox::Ok);
   box.setEscapeButton(QMessageBox::Cancel);
-  box.move(pos() + ConfirmOffset);
+  ShowFrameAt(box, pos() + ConfirmOffset);
   return box.exec() == QMessageBox::Ok;
 }
 

@@ -4,7 +4,10 @@
 #include "DialogLayout.h"
 #include "GrowToFit.h"
 #include "HighScoreTable.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,8 @@ TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
       OkButton_(new QPushButton(TDialogText::Ok(), this)) {
   setWindowTitle(tr(CaptionText));
   setFixedSize(303, 63);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
 
   auto* prompt = new QLabel(tr(PromptText), this);
   prompt->setObjectName(QStringLiteral("Label2"));
@@ -59,6 +64,15 @@ void TfmNewRecord::edNameChange() { OkButton_->setEnabled(!edName_->text().isEmp
 
 void TfmNewRecord::keyPressEvent(QKeyEvent* event) {
   if (!SwallowEscape(event)) QDialog::keyPressEvent(event);
+}
+
+void TfmNewRecord::closeEvent(QCloseEvent* event) {
+  if (!OkButton_->isEnabled()) {
+    event->ignore();
+    return;
+  }
+  accept();
+  event->accept();
 }
 
 QString AskRecordName(QWidget* owner, const QString& prefill) {

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCloseEvent;
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
@@ -23,6 +24,9 @@ class TfmNewRecord : public QDialog {
  protected:
   // There is no cancel button, so Esc does nothing.
   void keyPressEvent(QKeyEvent* event) override;
+  // A close request from the window manager (Alt+F4, a close box some draw anyway) is "Ok" when that can be
+  // pressed; with the field empty it does nothing, as Esc, for a record without a name reads as a lost record.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // "Ok" can be pressed exactly when the field holds some text; blanks count as text.

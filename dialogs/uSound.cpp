@@ -5,6 +5,8 @@
 #include "GrowToFit.h"
 #include "HelpViewer.h"
 #include "SoundChannel.h"
+#include "WindowFrames.h"
+#include "WindowHints.h"
 
 #include <QCheckBox>
 #include <QFileIconProvider>
@@ -56,6 +58,8 @@ TfmSound::TfmSound(QWidget* owner, TGameSettings& settings, const TSoundFolders&
       HelpButton_(new QPushButton(TDialogText::Help(), this)) {
   setWindowTitle(tr(CaptionText));
   setFixedSize(372, 275);
+  CentreOnOwner(*this);
+  AskForTitleOnly(*this);
   QFont arial = font();
   arial.setFamily(QStringLiteral("Arial"));
   setFont(arial);

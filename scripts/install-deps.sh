@@ -2,9 +2,9 @@
 # Installs the Debian packages the build, the tests, the Debian package and the game need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-tools-dev-tools
+packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev libxcb1-dev qt6-tools-dev qt6-tools-dev-tools
           qt6-l10n-tools qt6-translations-l10n libgtest-dev libgmock-dev
-          libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps python3
+          libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps x11-utils openbox python3
           desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
           build-essential debhelper lintian devscripts blhc autopkgtest xauth)
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <numbers>
 
 namespace orbalo {
@@ -31,9 +30,15 @@ constexpr qreal SymbolReach = 0.58;
 const QColor DarkSymbol{0, 0, 0};
 const QColor LightSymbol{0xFE, 0xFE, 0xFE};
 
+// The shapes are built this many times larger than they are returned: the path operations turn curves into
+// straight pieces by the size they see, and at the returned size a circle would come out as an octagon.
+constexpr qreal Fine = 64;
+
+const QTransform ToFine = QTransform::fromScale(Fine, Fine);
+
 QPainterPath Polygon(const QPolygonF& points) {
   QPainterPath path;
-  path.addPolygon(points);
+  path.addPolygon(ToFine.map(points));
   path.closeSubpath();
   return path;
 }
@@ -41,16 +46,21 @@ QPainterPath Polygon(const QPolygonF& points) {
 QPainterPath Rect(qreal x, qreal y, qreal w, qreal h) {
   QPainterPath path;
   path.addRect(x, y, w, h);
-  return path;
+  return ToFine.map(path);
 }
 
 QPainterPath Circle(QPointF centre, qreal radius) {
   QPainterPath path;
   path.addEllipse(centre, radius, radius);
-  return path;
+  return ToFine.map(path);
 }
 
-QPainterPath Plus() { return Rect(-0.28, -1.0, 0.56, 2.0).united(Rect(-1.0, -0.28, 2.0, 0.56)); }
+// count copies of part, evenly turned about the middle.
+QPainterPath Turned(const QPainterPath& part, int count) {
+  QPainterPath path;
+  for (int i = 0; i < count; ++i) path = path.united(QTransform().rotate(360.0 * i / count).map(part));
+  return path;
+}
 
 QPainterPath Star() {
   QPolygonF points;
@@ -68,19 +78,48 @@ QPainterPath Chevron() {
   line.lineTo(0, -0.4);
   line.lineTo(0.8, 0.45);
   QPainterPathStroker stroker;
-  stroker.setWidth(0.5);
+  stroker.setWidth(0.5 * Fine);
   stroker.setJoinStyle(Qt::MiterJoin);
   stroker.setCapStyle(Qt::FlatCap);
-  return stroker.createStroke(line).simplified();
+  return stroker.createStroke(ToFine.map(line)).simplified();
 }
 
-QPainterPath Trefoil() {
-  QPainterPath path;
-  for (const qreal degrees : {-90.0, 30.0, 150.0}) {
-    const qreal angle = degrees * std::numbers::pi / 180;
-    path = path.united(Circle({0.55 * std::cos(angle), 0.55 * std::sin(angle)}, 0.38));
+QPainterPath Shape(TBallSymbol symbol) {
+  switch (symbol) {
+    case TBallSymbol::Star:
+      return Star();
+    case TBallSymbol::Triangle:
+      return Polygon({{0, -0.95}, {0.95, 0.75}, {-0.95, 0.75}});
+    case TBallSymbol::Frame:
+      return Rect(-0.85, -0.85, 1.7, 1.7).subtracted(Rect(-0.45, -0.45, 0.9, 0.9));
+    case TBallSymbol::Plus:
+      return Rect(-0.28, -1.0, 0.56, 2.0).united(Rect(-1.0, -0.28, 2.0, 0.56));
+    case TBallSymbol::Ring:
+      return Circle({0, 0}, 0.88).subtracted(Circle({0, 0}, 0.5));
+    case TBallSymbol::Trefoil:
+      return Turned(Circle({0, -0.62}, 0.34), 3);
+    case TBallSymbol::Dot:
+      return Circle({0, 0}, 0.55);
+    case TBallSymbol::Bars:
+      return Rect(-0.9, -0.75, 1.8, 0.5).united(Rect(-0.9, 0.25, 1.8, 0.5));
+    case TBallSymbol::Hourglass:
+      return Polygon({{-0.8, -0.95}, {0.8, -0.95}, {0.2, 0}, {0.8, 0.95}, {-0.8, 0.95}, {-0.2, 0}});
+    case TBallSymbol::Crescent:
+      return Circle({0, 0}, 0.95).subtracted(Circle({0.45, -0.2}, 0.75));
+    case TBallSymbol::Checker:
+      return Rect(-0.85, -0.85, 0.8, 0.8).united(Rect(0.05, 0.05, 0.8, 0.8));
+    case TBallSymbol::Diamond:
+      return Polygon({{0, -1.05}, {0.66, 0}, {0, 1.05}, {-0.66, 0}});
+    case TBallSymbol::Asterisk:
+      return Turned(Rect(-0.19, -1.0, 0.38, 2.0), 3);
+    case TBallSymbol::Bullseye:
+      return Circle({0, 0}, 0.95).subtracted(Circle({0, 0}, 0.65)).united(Circle({0, 0}, 0.35));
+    case TBallSymbol::Chevron:
+      return Chevron();
+    case TBallSymbol::Arrow:
+      return Polygon({{0, -1.0}, {0.85, -0.1}, {-0.85, -0.1}}).united(Rect(-0.25, -0.2, 0.5, 1.2));
   }
-  return path;
+  return {};
 }
 
 // WCAG's relative luminance and contrast ratio.
@@ -101,43 +140,7 @@ qreal Contrast(const QColor& a, const QColor& b) {
 
 TBallSymbol SymbolOfPicture(int picture) { return static_cast<TBallSymbol>(picture); }
 
-QPainterPath SymbolShape(TBallSymbol symbol) {
-  switch (symbol) {
-    case TBallSymbol::Ring:
-      return Circle({0, 0}, 0.9).subtracted(Circle({0, 0}, 0.5));
-    case TBallSymbol::Square:
-      return Rect(-0.65, -0.65, 1.3, 1.3);
-    case TBallSymbol::Triangle:
-      return Polygon({{0, -0.95}, {0.95, 0.75}, {-0.95, 0.75}});
-    case TBallSymbol::Plus:
-      return Plus();
-    case TBallSymbol::Cross:
-      return QTransform().rotate(45).map(Plus());
-    case TBallSymbol::Star:
-      return Star();
-    case TBallSymbol::Diamond:
-      return Polygon({{0, -1}, {0.8, 0}, {0, 1}, {-0.8, 0}});
-    case TBallSymbol::Bars:
-      return Rect(-0.9, -0.75, 1.8, 0.5).united(Rect(-0.9, 0.25, 1.8, 0.5));
-    case TBallSymbol::Pillars:
-      return Rect(-0.75, -0.9, 0.5, 1.8).united(Rect(0.25, -0.9, 0.5, 1.8));
-    case TBallSymbol::Crescent:
-      return Circle({0, 0}, 0.95).subtracted(Circle({0.45, -0.2}, 0.75));
-    case TBallSymbol::Wedge:
-      return Polygon({{-0.95, -0.75}, {0.95, -0.75}, {0, 0.95}});
-    case TBallSymbol::Frame:
-      return Rect(-0.85, -0.85, 1.7, 1.7).subtracted(Rect(-0.45, -0.45, 0.9, 0.9));
-    case TBallSymbol::Hourglass:
-      return Polygon({{-0.8, -0.95}, {0.8, -0.95}, {0.2, 0}, {0.8, 0.95}, {-0.8, 0.95}, {-0.2, 0}});
-    case TBallSymbol::Dot:
-      return Circle({0, 0}, 0.6);
-    case TBallSymbol::Chevron:
-      return Chevron();
-    case TBallSymbol::Trefoil:
-      return Trefoil();
-  }
-  return {};
-}
+QPainterPath SymbolShape(TBallSymbol symbol) { return ToFine.inverted().map(Shape(symbol)); }
 
 QColor SymbolColour(const QColor& ball) {
   return Contrast(ball, DarkSymbol) >= Contrast(ball, LightSymbol) ? DarkSymbol : LightSymbol;

@@ -8,23 +8,27 @@ class QImage;
 
 namespace orbalo {
 
+// In picture order. Besides the outline, the symbols differ in kind where colours are easily confused: filled or
+// hollow, round or angular, one part or several. The reds, greens, browns, oranges and yellow-greens all differ in
+// kind from one another, as do blue and purple, and green from cyan and from grey. No symbol is another one turned
+// or mirrored.
 enum class TBallSymbol {
-  Ring,
-  Square,
-  Triangle,
-  Plus,
-  Cross,
-  Star,
-  Diamond,
-  Bars,
-  Pillars,
-  Crescent,
-  Wedge,
-  Frame,
-  Hourglass,
-  Dot,
-  Chevron,
-  Trefoil,
+  Star,            // white
+  Triangle,        // yellow
+  Frame,           // orange: hollow, angular
+  Plus,            // red: filled, angular
+  Ring,            // brown: hollow, round
+  Trefoil,         // yellow-green: three round dots
+  Dot,             // green: filled, round
+  Bars,            // dark green: two angular bars
+  Hourglass,       // cyan
+  Crescent,        // sky blue
+  Checker,         // steel blue
+  Diamond,         // blue: filled, angular
+  Asterisk,        // magenta
+  Bullseye,        // purple: hollow, round, two parts
+  Chevron,         // grey: angular
+  Arrow,           // black
 };
 
 // The symbol a picture carries. The colour order maps colours to pictures, so the symbol goes with the picture

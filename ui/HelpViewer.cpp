@@ -73,12 +73,13 @@ THelpViewer* ShowHelp(QWidget* asker, int context) {
     QObject::connect(dialog, &QDialog::finished, viewer,
                      [viewer, dialog] { HandOver(viewer, dialog->parentWidget()->window()); });
   }
-  viewer->ShowContext(context);
   const bool besideOwner = owner != nullptr && (isNew || viewer->frameGeometry().intersects(owner->frameGeometry()));
   if (besideOwner) SetBeside(viewer, *owner);
   viewer->show();
   // Again once shown, when the window's frame is known.
   if (besideOwner) SetBeside(viewer, *owner);
+  // Once the window has its width: narrowed after the topic was shown, the text would wrap anew below its top.
+  viewer->ShowContext(context);
   viewer->raise();
   viewer->activateWindow();
   return viewer;

@@ -20,6 +20,9 @@ class TLedDisplay : public QLCDNumber {
   // What the cells show, one character each.
   QString ShownText() const;
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   QString Text_;
 };

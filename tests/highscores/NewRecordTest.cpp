@@ -1,4 +1,5 @@
-// The new-record dialog: when "Ok" can be pressed, the 25-character limit, and what AskRecordName returns.
+// The new-record dialog: when "Ok" can be pressed, the 25-character limit, a close request from the window manager,
+// and what AskRecordName returns.
 #include "uNewRecord.h"
 
 #include "Controls.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace orbalo {
 namespace {
@@ -120,6 +122,22 @@ class TfmNewRecordTest : public QObject {
     QCOMPARE(AskRecordName(&owner, prefill), name);
     QVERIFY(script.Done());
     QVERIFY(owner.findChildren<TfmNewRecord*>().isEmpty());
+  }
+
+  // As the window manager asks (Alt+F4, a close box it draws all the same): with the field empty nothing happens,
+  // as with Esc, since a record without a name reads as a lost one; with a name in the field it is "Ok".
+  void closeRequestIsOkOnceThereIsAName() {
+    TfmNewRecord dialog(nullptr, QString());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.windowHandle()->close());
+    QVERIFY(dialog.isVisible());
+
+    QTest::keyClicks(Child<QLineEdit>(dialog, "edName"), QStringLiteral("Dee"));
+    QVERIFY(dialog.windowHandle()->close());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Name(), QStringLiteral("Dee"));
   }
 
   void closedOtherwiseStillGivesTheText() {

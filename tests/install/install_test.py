@@ -4,16 +4,20 @@ a player would (~/.local), checks the installed files and plays the program inst
 fresh home folder with no XDG_* variable set.
 
 usage: install_test.py CMAKE BUILD_DIR RUNTIME_FILES_DIR APP_ID OUTPUT_DIR BINDIR DATADIR GAME_DATADIR MANDIR DOCDIR
-The last five are the configured layout below the prefix: the programs' folder, the folder of the desktop files,
-the game's data folder, the manual pages' folder and the documentation's folder (bin share share/orbalo
-share/man share/doc/orbalo, or with Debian's layout games share share/games/orbalo share/man share/doc/orbalo).
-Checks that under each prefix exactly the programs, the game's data, the desktop entry, the metainfo, the icons,
-the manual pages and the copyright are installed, and that orbalo-verify finds the installed maker.ini; that
-orbalo-verify copied into a folder with maker.ini, as a portable copy, takes the one beside it; that
-desktop-file-validate and appstreamcli accept the entry and the metainfo; that a move can be played and the
-program left through its menu; that the settings land in ~/.config/orbalo/, the high scores in
-~/.local/share/orbalo/ and the game left in progress in ~/.local/state/orbalo/; and that nothing under the prefix
-changed. Exits 77 (skipped) when Xvfb, xdotool, xwd or a validator is missing.
+                       SOUND_MODULE
+The last six are the configured layout below the prefix: the programs' folder, the folder of the desktop files,
+the game's data folder, the manual pages' folder, the documentation's folder and the sound module (bin share
+share/orbalo share/man share/doc/orbalo lib/orbalo/orbalo-audio.so, or with Debian's layout games share
+share/games/orbalo share/man share/doc/orbalo lib/<multiarch>/orbalo/orbalo-audio.so).
+Checks that under each prefix exactly the programs, the sound module, the game's data, the desktop entry, the
+metainfo, the icons, the manual pages and the copyright are installed, and that orbalo-verify finds the installed
+maker.ini; that orbalo-verify copied into a folder with maker.ini, as a portable copy, takes the one beside it;
+that the program links no Qt Multimedia library while every library the module needs is found; that
+desktop-file-validate and appstreamcli accept the entry and the metainfo; that the program loads its installed
+sound module once its window is up, that a move can be played and the program left through its menu; that the
+settings land in ~/.config/orbalo/, the high scores in ~/.local/share/orbalo/ and the game left in progress in
+~/.local/state/orbalo/; and that nothing under the prefix changed. Exits 77 (skipped) when Xvfb, xdotool, xwd,
+xwininfo or a validator is missing.
 """
 import configparser
 import os
@@ -28,7 +32,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import real_window_test as real_window
 
 SKIP = 77
-TOOLS = ("Xvfb", "xdotool", "xwd", "desktop-file-validate", "appstreamcli")
+TOOLS = ("Xvfb", "xdotool", "xwd", "xwininfo", "desktop-file-validate", "appstreamcli")
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # Where an installed copy keeps the player's files, below the home folder when no XDG_* variable says otherwise.
 PLAYER_FILES = {"orbalo.ini": ".config/orbalo", "orbalo.dat": ".local/share/orbalo",
@@ -40,11 +44,11 @@ problems = []
 
 
 class Layout:
-    """The configured folders below the install prefix, each relative to it."""
+    """The configured folders below the install prefix, and the sound module's place, each relative to it."""
 
-    def __init__(self, bindir, datadir, game_datadir, mandir, docdir):
+    def __init__(self, bindir, datadir, game_datadir, mandir, docdir, sound_module):
         self.bindir, self.datadir, self.game_datadir = bindir, datadir, game_datadir
-        self.mandir, self.docdir = mandir, docdir
+        self.mandir, self.docdir, self.sound_module = mandir, docdir, sound_module
 
     def program(self, prefix, name):
         return os.path.join(prefix, self.bindir, name)
@@ -52,7 +56,7 @@ class Layout:
 
 def expected_files(layout, app_id, runtime_dir):
     data = {name for name in os.listdir(runtime_dir) if name.endswith(".wav") or name == "maker.ini"}
-    return ({layout.bindir + "/orbalo", layout.bindir + "/orbalo-verify",
+    return ({layout.bindir + "/orbalo", layout.bindir + "/orbalo-verify", layout.sound_module,
              layout.datadir + "/applications/%s.desktop" % app_id,
              layout.datadir + "/metainfo/%s.metainfo.xml" % app_id,
              layout.datadir + "/icons/hicolor/scalable/apps/%s.svg" % app_id,
@@ -104,6 +108,24 @@ def check_layout(prefix, layout, app_id, runtime_dir):
     for program in ("orbalo", "orbalo-verify"):
         if not os.access(layout.program(prefix, program), os.X_OK):
             fail("%s is not executable" % layout.program(prefix, program))
+
+
+def check_libraries(prefix, layout):
+    """The program starts without the audio libraries, which only the module needs, and the module finds them."""
+    program = subprocess.run(["ldd", layout.program(prefix, "orbalo")], capture_output=True, text=True)
+    print("$ ldd %s\n%s" % (layout.program(prefix, "orbalo"), program.stdout))
+    if program.returncode != 0 or "Multimedia" in program.stdout:
+        fail("the installed program links Qt Multimedia, or ldd failed on it")
+    module = subprocess.run(["ldd", os.path.join(prefix, layout.sound_module)], capture_output=True, text=True)
+    if module.returncode != 0 or "not found" in module.stdout or "Multimedia" not in module.stdout:
+        fail("the installed sound module misses a library or does not play through Qt Multimedia:\n"
+             + module.stdout + module.stderr)
+
+
+def module_loaded(process, path):
+    """Whether the running process has the file at path loaded."""
+    with open("/proc/%d/maps" % process.pid) as maps:
+        return any(line.rstrip("\n").endswith(" " + path) for line in maps)
 
 
 def check_entries(prefix, layout, app_id):
@@ -215,7 +237,7 @@ def check_prefix_unchanged(before, after):
 
 
 def main():
-    if len(sys.argv) != 11:
+    if len(sys.argv) != 12:
         print(__doc__)
         return 2
     cmake, build_dir, runtime_dir, app_id, output_dir = sys.argv[1:6]
@@ -231,6 +253,7 @@ def main():
     prefix = install(cmake, build_dir, "/usr", destdir)
 
     check_layout(prefix, layout, app_id, runtime_dir)
+    check_libraries(prefix, layout)
     check_entries(prefix, layout, app_id)
     validate(prefix, layout, app_id)
     check_verifier(layout.program(prefix, "orbalo-verify"), True, "installed in /usr")
@@ -238,6 +261,9 @@ def main():
     before = snapshot(prefix)
     session = InstalledSession(prefix, layout, home)
     try:
+        module = os.path.realpath(os.path.join(prefix, layout.sound_module))
+        real_window.wait_for("the program to load %s" % layout.sound_module,
+                             lambda: module_loaded(session.game, module))
         real_window.play_a_move(session, output_dir)
     finally:
         session.close()

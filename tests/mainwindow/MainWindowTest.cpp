@@ -1,5 +1,5 @@
-// The main window: its size for every board, the status line, the score display, drawing, board presses,
-// the menu, and the saved window state.
+// The main window: its size for every board, the status line, the score display and how both look, drawing,
+// board presses, the menu, and the saved window state.
 #include "BallCells.h"
 #include "Controls.h"
 #include "EndingSignals.h"
@@ -20,6 +20,8 @@
 #include "uSound.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QDir>
 #include <QFile>
@@ -32,8 +34,12 @@
 #include <QSlider>
 #include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -66,6 +72,15 @@ std::pair<int, int> FirstBall(TfmOrbaloMain& window) {
 
 QPoint CellCentre(const TfmOrbaloMain& window, int row, int col) { return Board(window)->CellRect(col, row).center(); }
 
+// Shown at the left of the screen, so that even a small screen has room beside a dialog, which centres on the
+// window. False when the window did not show.
+bool ShowAtTheLeft(TfmOrbaloMain& window) {
+  window.ShowPlaced();
+  if (!QTest::qWaitForWindowExposed(&window)) return false;
+  window.move(window.screen()->availableGeometry().topLeft());
+  return true;
+}
+
 int AreaBelowMenuHeight(const TfmOrbaloMain& window) { return window.height() - window.menuBar()->height(); }
 
 }  // namespace
@@ -79,6 +94,8 @@ class TMainWindowTest : public QObject {
   void StatusLineFollowsTheGame();
   void ScoreDisplayShowsFirstFourCharacters_data();
   void ScoreDisplayShowsFirstFourCharacters();
+  void StatusLineHasNoItemFrame_data();
+  void StatusLineHasNoItemFrame();
   void BoardAndPreviewAreBlankBeforeTheFirstGame();
   void PickedBallIsTheOnlyPaleOne();
   void BigSizeDrawsBigBallsOnTheBoardOnly();
@@ -97,6 +114,7 @@ class TMainWindowTest : public QObject {
   void HelpItemsOpenTheirContexts_data();
   void HelpItemsOpenTheirContexts();
   void HelpFromADialogOpensBesideItAndOutlivesIt();
+  void HelpOpensWithItsTopicsHeadingAtTheTop();
   void ConfigureBeforeTheFirstGameResizesAndStartsNothing();
   void ConfigureDuringAGameAsksAndRestarts();
   void DefaultSettingsWithoutAGameAskNothing();
@@ -157,13 +175,50 @@ void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters_data() {
   QTest::newRow("short text leaves dark cells at the end") << QStringLiteral("7") << QStringLiteral("7   ");
 }
 
+// Also drawn as it is written down: lime segments on black in a sunken grey border (as a style sheet on a
+// QLCDNumber in the same band draws them).
 void TMainWindowTest::ScoreDisplayShowsFirstFourCharacters() {
   QFETCH(QString, text);
   QFETCH(QString, shown);
   TWindowFixture fixture;
   fixture.window->ShowScore(text.toStdString());
-  QCOMPARE(ScoreDisplay(*fixture.window)->ShownText(), shown);
-  QCOMPARE(ScoreDisplay(*fixture.window)->digitCount(), 4);
+  TLedDisplay* display = ScoreDisplay(*fixture.window);
+  QCOMPARE(display->ShownText(), shown);
+  QCOMPARE(display->digitCount(), 4);
+
+  QLCDNumber styled(TLedDisplay::CellCount, display->parentWidget());
+  styled.setSegmentStyle(QLCDNumber::Flat);
+  styled.setStyleSheet(QStringLiteral(
+      "QLCDNumber { background-color: black; color: #00FF00; border: 2px inset #808080; }"));
+  styled.setGeometry(display->geometry());
+  styled.display(shown);
+  const QString difference = PictureDifference(GrabWidget(display), GrabWidget(&styled));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TMainWindowTest::StatusLineHasNoItemFrame_data() {
+  QTest::addColumn<QString>("style");
+  QTest::newRow("the default style") << QString();
+  QTest::newRow("a style that frames the items") << QStringLiteral("Windows");
+}
+
+// The status line's item is drawn without a frame, whatever the style (as a style sheet clearing the items'
+// borders draws it).
+void TMainWindowTest::StatusLineHasNoItemFrame() {
+  QFETCH(QString, style);
+  const QString usual = QApplication::style()->name();
+  if (!style.isEmpty()) QApplication::setStyle(style);
+  const auto restore = qScopeGuard([&usual] { QApplication::setStyle(usual); });
+  TWindowFixture fixture;
+  // Frames are drawn only around items on the screen.
+  fixture.window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(fixture.window.get()));
+  auto* bar = Child<QStatusBar>(*fixture.window, "StatusBar");
+  const QImage drawn = GrabWidget(bar);
+  bar->setStyle(nullptr);
+  bar->setStyleSheet(QStringLiteral("QStatusBar::item { border: none; }"));
+  const QString difference = PictureDifference(drawn, GrabWidget(bar));
+  QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TMainWindowTest::BoardAndPreviewAreBlankBeforeTheFirstGame() {
@@ -511,10 +566,7 @@ void TMainWindowTest::HelpItemsOpenTheirContexts() {
 void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
   TWindowFixture fixture;
   auto& window = *fixture.window;
-  window.ShowPlaced();
-  QVERIFY(QTest::qWaitForWindowExposed(&window));
-  // At the left of the screen, so that even a small screen has room beside the dialog, which centres on the window.
-  window.move(window.screen()->availableGeometry().topLeft());
+  QVERIFY(ShowAtTheLeft(window));
   QPointer<THelpViewer> viewer;
   QRect asker;
   QRect helpPlace;
@@ -542,6 +594,60 @@ void TMainWindowTest::HelpFromADialogOpensBesideItAndOutlivesIt() {
   QCOMPARE(window.findChildren<THelpViewer*>().size(), 1);
   QCOMPARE(window.findChild<THelpViewer*>(), viewer.data());
   QVERIFY(!viewer->frameGeometry().intersects(window.frameGeometry()));
+}
+
+// How far below the top of the viewer's page the heading of its topic is, in pixels; -1 without one.
+int HeadingBelowTop(const THelpViewer& viewer) {
+  const QString name = viewer.Browser()->source().fragment();
+  const QTextDocument* document = viewer.Browser()->document();
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      if (fragment.fragment().charFormat().anchorNames().contains(name)) {
+        QTextCursor cursor(viewer.Browser()->document());
+        cursor.setPosition(fragment.fragment().position());
+        return viewer.Browser()->cursorRect(cursor).top();
+      }
+  return -1;
+}
+
+// The help opened for the first time beside the sound dialog, narrowed to the room there; then, open over the
+// configuration dialog, moved beside it and narrowed further. Each time the topic's heading starts the page.
+void TMainWindowTest::HelpOpensWithItsTopicsHeadingAtTheTop() {
+  TWindowFixture fixture;
+  auto& window = *fixture.window;
+  QVERIFY(ShowAtTheLeft(window));
+  QList<int> headings;
+  QList<int> widths;
+  const auto pressHelp = [&](QDialog& dialog) {
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Child<QPushButton>(dialog, "Button1")->click();
+    const auto* viewer = dialog.findChild<THelpViewer*>();
+    QVERIFY(viewer != nullptr);
+    QCOMPARE(viewer->Browser()->source().fragment(), QStringLiteral("context-2000"));
+    headings << HeadingBelowTop(*viewer);
+    widths << viewer->width();
+    dialog.reject();
+  };
+  TModalScript script;
+  script.Expect<TfmSound>(pressHelp);
+  script.Expect<TfmConfig>([&](TfmConfig& dialog) {
+    // Over the dialog, so that it is moved and narrowed while it shows.
+    window.findChild<THelpViewer*>()->move(dialog.pos());
+    pressHelp(dialog);
+  });
+  Trigger(window, "Configuresound1");
+  Trigger(window, "Configuregame1");
+  QVERIFY(script.Done());
+
+  QCOMPARE(headings.size(), 2);
+  QVERIFY2(widths[1] < widths[0], "the second time was not narrowed");
+  const int line = QFontMetrics(window.findChild<THelpViewer*>()->Browser()->font()).height();
+  for (qsizetype time = 0; time < headings.size(); ++time)
+    QVERIFY2(headings[time] >= 0 && headings[time] < line,
+             qPrintable(QStringLiteral("time %1: heading %2 px below the top, %3 px wide")
+                            .arg(time + 1)
+                            .arg(headings[time])
+                            .arg(widths[time])));
 }
 
 void TMainWindowTest::ConfigureBeforeTheFirstGameResizesAndStartsNothing() {

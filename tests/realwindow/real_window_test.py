@@ -19,7 +19,14 @@ usage: real_window_test.py SCENARIO ORBALO_EXECUTABLE RUNTIME_FILES_DIR OUTPUT_D
   languages started with LANG=C, then with LANGUAGE=de: the configuration dialog, About, the high scores and
           the question before they are cleared open through the menus' access keys and shortcuts, their titles
           in English, then in German.
-Exits 77 (skipped) when Xvfb, xdotool or xwd is missing.
+  placement  under the openbox window manager on a 1024x768 screen: a placement saved on a larger screen comes
+          up wholly on this one, also when the program starts minimised and is then restored.
+  dialogs  under openbox: a game continued one move before its end, the record's name, the high scores with the
+          question to clear them, then Configure game, Configure sound, About and Send High Scores; each dialog's
+          frame is centred on the main window's within 2 px, the question keeps its place by the high scores, and
+          the dialogs without border icons ask for none, the window menu included (_MOTIF_WM_HINTS).
+Exits 77 (skipped) when Xvfb, xdotool, xwd or xwininfo is missing, or openbox or xprop for the scenarios that need
+them.
 """
 import configparser
 import math
@@ -42,6 +49,7 @@ STATUS_HEIGHT = 19
 GRID = 9
 TIMEOUT = 30        # seconds for any one state to come about; a slow machine only takes longer, never fails
 POLL = 0.05
+SOUND_MODULE = "orbalo-audio.so"  # the plugin that plays the sounds, beside the executable in a portable copy
 
 
 def fail(message):
@@ -65,9 +73,13 @@ def run(args, env, **kwargs):
     return subprocess.run(args, env=env, check=True, capture_output=True, text=True, **kwargs).stdout
 
 
+SCREEN = (1024, 768)
+
+
 def start_xvfb():
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN, "-nolisten",
+                               "tcp"],
                               pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
@@ -108,23 +120,44 @@ def write_png(path, width, height, pixel):
                   + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
 
 
+def start_window_manager(env):
+    """Starts openbox and waits until it manages the screen, as the freedesktop check window says."""
+    manager = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    wait_for("the window manager", lambda: "window id" in subprocess.run(
+        ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True).stdout)
+    return manager
+
+
+def xprop_numbers(env, window, name):
+    """The numbers of a window's property, or None while it has none."""
+    text = subprocess.run(["xprop", "-id", window, name], env=env, capture_output=True, text=True).stdout
+    if "=" not in text:
+        return None
+    return [int(field, 0) for field in text.split("=", 1)[1].split(",")]
+
+
 def screenshot(env):
     return read_xwd(subprocess.run(["xwd", "-root", "-silent"], env=env, check=True, capture_output=True).stdout)
 
 
 class Session:
-    """The program started from a copy in a fresh folder, on its own X server."""
+    """The program started from a copy in a fresh folder, on its own X server; the sound module is left out when
+    sound_module is false, and standard error goes to the file stderr when given."""
 
-    def __init__(self, executable, runtime_dir, settings_text=None, environment=None):
+    manager = None  # the window manager, for the scenarios that run under one
+
+    def __init__(self, executable, runtime_dir, settings_text=None, environment=None, window_manager=False,
+                 board=PITCH * GRID + 3, sound_module=True, stderr=None):
         self.executable, self.runtime_dir = executable, runtime_dir
         self.work = tempfile.mkdtemp(prefix="orbalo-real-window-")
+        self.stderr = stderr
         shutil.copy(executable, os.path.join(self.work, "orbalo"))
         for name in os.listdir(runtime_dir):
-            if name.endswith(".wav") or name == "maker.ini":
+            if name.endswith(".wav") or name == "maker.ini" or (sound_module and name == SOUND_MODULE):
                 shutil.copy(os.path.join(runtime_dir, name), self.work)
         if settings_text:
-            with open(os.path.join(self.work, "orbalo.ini"), "w") as settings:
-                settings.write(settings_text)
+            self.write_settings(settings_text)
         self.server, display = start_xvfb()
         self.env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         # A variable set to None is taken out of the program's environment.
@@ -133,18 +166,26 @@ class Session:
                 self.env.pop(name, None)
             else:
                 self.env[name] = value
+        self.manager = start_window_manager(self.env) if window_manager else None
+        self.board_width = board
         self.launch()
+
+    def write_settings(self, text):
+        with open(self.file("orbalo.ini"), "w") as settings:
+            settings.write(text)
 
     def launch(self):
         """Starts the copy and waits for its window; again after an exit, it reads the files the last run wrote."""
-        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/")
+        self.start()
         self.window = self.find_window("^Vantrel - Orbalo$")
         self.xdotool("windowfocus", "--sync", self.window)
         self.left, self.top, self.width, self.height = self.geometry(self.window)
-        board = PITCH * GRID + 3
-        if self.width != board:
-            fail("window is %d px wide, expected %d" % (self.width, board))
-        self.board_top = self.top + self.height - STATUS_HEIGHT - board
+        if self.width != self.board_width:
+            fail("window is %d px wide, expected %d" % (self.width, self.board_width))
+        self.board_top = self.top + self.height - STATUS_HEIGHT - self.board_width
+
+    def start(self):
+        self.game = subprocess.Popen([os.path.join(self.work, "orbalo")], env=self.env, cwd="/", stderr=self.stderr)
 
     def xdotool(self, *args, timeout=10):
         return run(["xdotool"] + list(args), self.env, timeout=timeout)
@@ -161,8 +202,20 @@ class Session:
                               capture_output=True, text=True).stdout.split()
 
     def geometry(self, window):
-        fields = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", window).split())
-        return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+        """The window's inside on the screen: left, top, width, height. From xwininfo, since inside a window
+        manager's frame xdotool counts the frame's edges in twice."""
+        fields = dict(line.strip().split(":", 1) for line in run(["xwininfo", "-id", window], self.env).splitlines()
+                      if line.strip().startswith(("Absolute upper-left", "Width", "Height")))
+        return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                    "Height"))
+
+    def frame(self, window):
+        """The window with the frame the window manager put round it: left, top, width, height."""
+        extents = wait_for("the frame of window %s" % window, lambda: xprop_numbers(self.env, window,
+                                                                                  "_NET_FRAME_EXTENTS"))
+        left, right, top, bottom = extents
+        x, y, width, height = self.geometry(window)
+        return x - left, y - top, width + left + right, height + top + bottom
 
     def centre(self, row, col):
         return self.left + FRAME + col * PITCH + 12, self.board_top + FRAME + row * PITCH + 12
@@ -243,13 +296,14 @@ class Session:
         wait_for("the move from %s to %s" % (source, target), lambda: done() or self.board()[source] != pale)
         return target
 
-    def choose(self, menu, item):
-        """Chooses a menu item with the keyboard: Alt and the menu's access key, then the item's."""
+    def choose(self, menu, *item):
+        """Chooses a menu item with the keyboard: Alt and the menu's access key, then the item's (or the keys that
+        reach an item without one)."""
         self.xdotool("windowfocus", "--sync", self.window)
         self.xdotool("key", "alt+" + menu)
         # The menu is a window of the program's own beside the main window.
         menus = wait_for("the menu", lambda: set(self.visible_windows()) - {self.window})
-        self.xdotool("key", item)
+        self.xdotool("key", *item)
         # The item may open a dialog, another window of the program's own: wait for the menu alone.
         wait_for("the menu to close", lambda: not menus & set(self.visible_windows()))
 
@@ -291,6 +345,9 @@ class Session:
         if self.game.poll() is None:
             self.game.kill()
             self.game.wait()
+        if self.manager:
+            self.manager.kill()
+            self.manager.wait()
         self.server.kill()
         self.server.wait()
 
@@ -631,6 +688,138 @@ def open_dialogs_in_languages(session, output_dir):
     os.makedirs(session.work, exist_ok=True)
 
 
+# Big Size on a 16 x 16 board, last closed on a 1280x1024 screen with its corner at 526,333, far enough right and
+# down to hang off a 1024x768 screen. The saved frame is only the window's own size, so the window manager's frame
+# makes it larger than the placement says.
+LARGER_SCREEN = ("[General]\nBig=1\nGrid=16\n[Sounds]\nUse=0\n"
+                 "[MainForm]\nFlags=0\nShowCmd=%d\nNormalPos=526,333,1121,1000\nPixelsPerInch=96\nColor=-2147483633\n")
+
+
+def on_screen(session, window):
+    """The window's frame once it lies wholly on the screen."""
+    def frame_on_screen():
+        left, top, width, height = session.frame(window)
+        inside = left >= 0 and top >= 0 and left + width <= SCREEN[0] and top + height <= SCREEN[1]
+        return (left, top, width, height) if inside else None
+
+    return wait_for("window %s wholly on the %dx%d screen (it came up at %s)" % (window, SCREEN[0], SCREEN[1],
+                                                                                  session.frame(window)),
+                    frame_on_screen)
+
+
+def placement_from_a_larger_screen(session, output_dir):
+    on_screen(session, session.window)
+    session.exit_through_menu()
+
+    session.write_settings(LARGER_SCREEN % 2)
+    session.start()
+    window = session.xdotool("search", "--sync", "--name", "^Vantrel - Orbalo$", timeout=30).split()[0]
+    wait_for("the window minimised", lambda: "_NET_WM_STATE_HIDDEN" in subprocess.run(
+        ["xprop", "-id", window, "_NET_WM_STATE"], env=session.env, capture_output=True, text=True).stdout)
+    session.xdotool("windowactivate", "--sync", window)
+    session.window = window
+    on_screen(session, window)
+    session.exit_through_menu()
+
+
+# Motif window-manager hints: the fields that say which hints are given, and the bits a dialog without border
+# icons must leave out.
+MWM_HINTS_FUNCTIONS = 1 << 0
+MWM_HINTS_DECORATIONS = 1 << 1
+MWM_FUNC_ALL, MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 1 << 0, 1 << 3, 1 << 4, 1 << 5
+MWM_DECOR_ALL, MWM_DECOR_MENU, MWM_DECOR_MINIMIZE, MWM_DECOR_MAXIMIZE = 1 << 0, 1 << 4, 1 << 5, 1 << 6
+CENTRE_TOLERANCE = 2
+
+
+def check_dialog(session, name, title_only=False):
+    """The dialog's frame centred on the main window's; with title_only, its hints ask for no border icons."""
+    dialog = session.find_window(name)
+    main = session.frame(session.window)
+    offset = None
+
+    def centred():
+        nonlocal offset
+        left, top, width, height = session.frame(dialog)
+        offset = ((2 * left + width) - (2 * main[0] + main[2])) / 2, ((2 * top + height) - (2 * main[1] + main[3])) / 2
+        return abs(offset[0]) <= CENTRE_TOLERANCE and abs(offset[1]) <= CENTRE_TOLERANCE
+
+    deadline = time.monotonic() + TIMEOUT
+    while not centred():
+        if time.monotonic() > deadline:
+            fail("%s is %s px off the middle of the main window" % (name, offset))
+        time.sleep(POLL)
+    if title_only:
+        hints = xprop_numbers(session.env, dialog, "_MOTIF_WM_HINTS") or [0, 0, 0]
+        flags, functions, decorations = hints[:3]
+        if not flags & MWM_HINTS_DECORATIONS or decorations & (MWM_DECOR_ALL | MWM_DECOR_MENU | MWM_DECOR_MINIMIZE
+                                                               | MWM_DECOR_MAXIMIZE):
+            fail("%s asks for border icons: _MOTIF_WM_HINTS %s" % (name, hints))
+        if flags & MWM_HINTS_FUNCTIONS and functions & (MWM_FUNC_ALL | MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE
+                                                        | MWM_FUNC_CLOSE):
+            fail("%s asks to be closed or minimised by the window manager: _MOTIF_WM_HINTS %s" % (name, hints))
+    session.xdotool("windowfocus", "--sync", dialog)
+    return dialog
+
+
+SAVED_GAME_FREE = ((0, 0), (0, GRID - 1), (GRID - 1, GRID - 1))
+
+
+def saved_game_one_move_from_its_end():
+    """A game in normal mode, 7 colours on 9 x 9, score 50, full but for three cells: the ball at (0, 1) moved to
+    (0, 0) brings the last three balls, and the full board ends the game with a record. No two neighbouring cells
+    share a colour, so neither the move nor the drops complete a run."""
+    board = [[0] * 16 for _ in range(16)]
+    for r in range(GRID):
+        for c in range(GRID):
+            board[r][c] = 0 if (r, c) in SAVED_GAME_FREE else (c + 3 * r) % 7 + 1
+    numbers = [1, GRID, 7, 0] + list(range(16)) + [colour for row in board for colour in row] \
+        + [1, 2, 3, len(SAVED_GAME_FREE), 50]
+    body = b"ORBSAVE\x1a" + struct.pack("<%di" % len(numbers), *numbers)
+    return body + struct.pack("<I", zlib.crc32(body))
+
+
+def dialogs_on_the_main_window(session, output_dir):
+    session.exit_through_menu()
+    with open(session.file("orbalo.sav"), "wb") as saved:
+        saved.write(saved_game_one_move_from_its_end())
+    session.launch()
+    session.choose("f", "l")
+    session.balls(GRID * GRID - len(SAVED_GAME_FREE))
+    session.move((0, 1), (0, 0), done=lambda: session.window_shown("^New Record$"))
+
+    check_dialog(session, "^New Record$", title_only=True)
+    session.xdotool("type", "--delay", "30", "Tess Tester")
+    session.xdotool("key", "Return")
+    scores = check_dialog(session, "^High Scores$")
+    session.xdotool("key", "Escape")
+    question = session.find_window("^Confirm$")
+    scores_left, scores_top, _, _ = session.frame(scores)
+    question_left, question_top, _, _ = session.frame(question)
+    if max(abs(question_left - scores_left - 10), abs(question_top - scores_top - 40)) > CENTRE_TOLERANCE:
+        fail("the question to clear is at %d,%d, the high scores at %d,%d" % (question_left, question_top,
+                                                                                 scores_left, scores_top))
+    session.xdotool("windowfocus", "--sync", question)
+    session.xdotool("key", "Escape")
+    session.gone("^Confirm$")
+    session.xdotool("windowfocus", "--sync", scores)
+    session.xdotool("key", "Return")
+    session.gone("^High Scores$")
+
+    for keys, name, title_only, close in ((("t", "c"), "^Configure Orbalo$", False, "Escape"),
+                                          (("t", "Down", "Return"), "^Orbalo - Sound Configuration$", True, "Return"),
+                                          (("h", "a"), "^About Vantrel Orbalo$", True, "Return")):
+        session.choose(*keys)
+        check_dialog(session, name, title_only)
+        session.xdotool("key", close)
+        session.gone(name)
+    # The last: it has no key that closes it, and the window manager may not; the program ends as at logging out.
+    session.choose("f", "s")
+    check_dialog(session, "^Send your High Scores to Vantrel$", title_only=True)
+    session.game.send_signal(signal.SIGTERM)
+    if session.game.wait(timeout=TIMEOUT) != 0:
+        fail("the program ended with %d" % session.game.returncode)
+
+
 SCENARIOS = {
     "move": (play_a_move, None),
     "continue": (continue_a_game, None),
@@ -641,7 +830,11 @@ SCENARIOS = {
     "keys": (play_with_keys, "[General]\nMode=1\n[Sounds]\nUse=0\n"),
     "symbols": (switch_symbols, "[Sounds]\nUse=0\n"),
     "languages": (open_dialogs_in_languages, None),
+    "placement": (placement_from_a_larger_screen, LARGER_SCREEN % 1),
+    "dialogs": (dialogs_on_the_main_window, "[Sounds]\nUse=0\n"),
 }
+# Scenarios that run under a window manager, and the size of their board.
+MANAGED = {"placement": BIG_PITCH * 16 + 3, "dialogs": PITCH * GRID + 3}
 
 
 def main():
@@ -649,12 +842,18 @@ def main():
         print(__doc__)
         return 2
     scenario, executable, runtime_dir, output_dir = sys.argv[1:]
-    if not shutil.which("Xvfb") or not shutil.which("xdotool") or not shutil.which("xwd"):
-        print("Xvfb, xdotool or xwd missing: skipped")
+    if not all(shutil.which(tool) for tool in ("Xvfb", "xdotool", "xwd", "xwininfo")):
+        print("Xvfb, xdotool, xwd or xwininfo missing: skipped")
+        return SKIP
+    if scenario in MANAGED and not all(shutil.which(tool) for tool in ("openbox", "xprop")):
+        print("openbox or xprop missing: skipped")
         return SKIP
     play, settings_text = SCENARIOS[scenario]
     os.makedirs(output_dir, exist_ok=True)
-    session = Session(executable, runtime_dir, settings_text)
+    if scenario in MANAGED:
+        session = Session(executable, runtime_dir, settings_text, window_manager=True, board=MANAGED[scenario])
+    else:
+        session = Session(executable, runtime_dir, settings_text)
     try:
         play(session, output_dir)
     finally:

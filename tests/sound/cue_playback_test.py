@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Plays Orbalo's sound cues through a PulseAudio server of the test's own and matches what it played against the files.
 
-usage: cue_playback_test.py ORBALO_EXECUTABLE RUNTIME_FILES_DIR
+usage: cue_playback_test.py ORBALO_EXECUTABLE RUNTIME_FILES_DIR [--without-module]
 
 The server has one null sink whose monitor is recorded throughout. The real program, on its own X server, picks a
 ball and moves it, tests two files in the sound dialog (one of them twice in quick succession) and, after sounds are
 switched off there, picks and moves again. Every cue must be heard whole, soon after its click; a cue started while
 another sounds must cut that one off; with sounds off nothing may be heard. How soon each cue sounds after its
 click is printed, not judged: it depends on the machine's load.
+With --without-module the program is copied without its sound module: it must play as ever and still pick a file
+in the sound dialog, but sound nothing, and say so in one line on standard error and nothing else there.
 Exits 77 (skipped) when PulseAudio, its tools, Xvfb or xdotool is missing, or no sound server can be started.
 """
 import os
@@ -21,7 +23,7 @@ import wave
 
 sys.dont_write_bytecode = True  # the source tree stays as checked out
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "realwindow"))
-from real_window_test import SKIP, Session, fail, short_move, wait_for  # noqa: E402
+from real_window_test import SKIP, SOUND_MODULE, Session, fail, short_move, wait_for  # noqa: E402
 
 SINK = "cues"
 WHOLE_TOLERANCE = 0.010     # a whole cue may lack this much of its end
@@ -338,11 +340,41 @@ def check(cues, silent_from, recorder):
     return not problems
 
 
+def play_without_module(session, recorder, standard_error):
+    """Plays, tests a file and picks it in the sound dialog with the module missing; fails on any sound, on an
+    exit other than through the menu, or on standard error other than the one line."""
+    started = time.monotonic()
+    session.xdotool("key", "ctrl+n")
+    session.balls(4)
+    pick_and_move(session, lambda moment: None)
+    dialog = SoundDialog(session)
+    rows = sorted((name for name in os.listdir(session.work) if name.lower().endswith(".wav")), key=str.lower)
+    # The first cue of the list, the pick, is the one a chosen file is kept for.
+    dialog.choose(rows.index("record.wav"))
+    dialog.click(TEST_BUTTON)
+    dialog.close()
+    _, last = pick_and_move(session, lambda moment: None)
+    wait_for("the recording to reach the last click", lambda: recorder.covers(last + 0.5))
+    session.exit_through_menu()
+
+    if recorder.heard_after(started):
+        fail("sound was heard without the sound module")
+    with open(session.file("orbalo.ini"), encoding="latin-1") as settings:
+        if "Source=record.wav" not in settings.read().splitlines():
+            fail("the file picked in the sound dialog was not kept for the pick")
+    standard_error.seek(0)
+    lines = standard_error.read().decode(errors="replace").splitlines()
+    print("standard error:\n" + "\n".join(lines))
+    if len(lines) != 1 or not lines[0].startswith("Orbalo: playing no sounds: ") or SOUND_MODULE not in lines[0]:
+        fail("standard error should hold one line on the missing %s" % SOUND_MODULE)
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or sys.argv[3:] not in ([], ["--without-module"]):
         print(__doc__)
         return 2
-    executable, runtime_dir = sys.argv[1:]
+    executable, runtime_dir = sys.argv[1:3]
+    with_module = len(sys.argv) == 3
     for tool in ("pulseaudio", "parec", "pactl", "Xvfb", "xdotool", "xwd"):
         if not shutil.which(tool):
             print("%s missing: skipped" % tool)
@@ -364,6 +396,18 @@ def main():
         if not recorder.started():
             fail("the sink's monitor recorded nothing")
         os.environ["PULSE_SERVER"] = server.env["PULSE_SERVER"]
+        if not with_module:
+            # A runtime folder of its own, so that Qt has nothing to say about a missing one.
+            os.environ["XDG_RUNTIME_DIR"] = server.folder
+            with tempfile.TemporaryFile() as standard_error:
+                session = Session(executable, runtime_dir, sound_module=False, stderr=standard_error)
+                try:
+                    play_without_module(session, recorder, standard_error)
+                finally:
+                    session.close()
+            recorder.stop()
+            shutil.rmtree(session.work)
+            return 0
         session = Session(executable, runtime_dir)
         sounds["record.wav"] = write_long_cue(session.work, sounds["record.wav"])
         try:

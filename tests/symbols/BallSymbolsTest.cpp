@@ -1,5 +1,6 @@
-// The ball symbols on the pictures: sixteen different shapes, one to a picture, centred on the ball, in a colour
-// that stands out from it, at both sizes and both densities, on the pale pictures too, and gone again when off.
+// The ball symbols on the pictures: sixteen different shapes, one to a picture, none another one turned or mirrored,
+// of different kinds where colours are easily confused, centred on the ball, in a colour that stands out from it,
+// at both sizes and both densities, on the pale pictures too, and gone again when off.
 #include "BallPictures.h"
 #include "BallSymbols.h"
 #include "PictureMatch.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numbers>
 
 using namespace orbalo;
 
@@ -110,6 +112,149 @@ QRgb CommonestColour(const QImage& image, const QSet<int>& pixels) {
   return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
+// A symbol's shape as a mask of MaskSize pixels square over a square of MaskSpan units, the symbol's units as
+// SymbolShape gives them: fine enough that rounding at the edges moves an overlap by a few hundredths only.
+constexpr int MaskSize = 96;
+constexpr qreal MaskSpan = 2.6;
+
+QImage Mask(const QPainterPath& shape, const QTransform& transform = {}) {
+  QImage mask(MaskSize, MaskSize, QImage::Format_Grayscale8);
+  mask.fill(0);
+  QPainter painter(&mask);
+  painter.translate(MaskSize / 2.0, MaskSize / 2.0);
+  painter.scale(MaskSize / MaskSpan, MaskSize / MaskSpan);
+  painter.fillPath(transform.map(shape), Qt::white);
+  return mask;
+}
+
+bool Covered(const QImage& mask, int x, int y) { return mask.constScanLine(y)[x] > 127; }
+
+// The shape moved so that the middle of its area lies on (0, 0), for turns about that middle.
+QPainterPath Centred(const QPainterPath& shape) {
+  const QImage mask = Mask(shape);
+  QPointF sum;
+  int count = 0;
+  for (int y = 0; y < MaskSize; ++y)
+    for (int x = 0; x < MaskSize; ++x)
+      if (Covered(mask, x, y)) {
+        sum += QPointF(x + 0.5, y + 0.5);
+        ++count;
+      }
+  const QPointF middle = (sum / count - QPointF(MaskSize / 2.0, MaskSize / 2.0)) * (MaskSpan / MaskSize);
+  return QTransform::fromTranslate(-middle.x(), -middle.y()).map(shape);
+}
+
+// The area two masks share, as a share of the area either covers.
+double Overlap(const QImage& a, const QImage& b) {
+  int both = 0;
+  int either = 0;
+  for (int y = 0; y < MaskSize; ++y) {
+    const uchar* rowA = a.constScanLine(y);
+    const uchar* rowB = b.constScanLine(y);
+    for (int x = 0; x < MaskSize; ++x) {
+      both += rowA[x] > 127 && rowB[x] > 127;
+      either += rowA[x] > 127 || rowB[x] > 127;
+    }
+  }
+  return static_cast<double>(both) / either;
+}
+
+// The eight turns and mirrors, and the turns between them every TurnStep degrees, so that a symbol that is another
+// one turned by any angle (as "x" is "+") is found too.
+constexpr int TurnStep = 5;
+
+QList<QTransform> TurnsAndMirrors() {
+  QList<QTransform> transforms;
+  for (const bool mirrored : {false, true})
+    for (int degrees = 0; degrees < 360; degrees += TurnStep) {
+      QTransform transform;
+      transform.rotate(degrees);
+      if (mirrored) transform.scale(-1, 1);
+      transforms.append(transform);
+    }
+  return transforms;
+}
+
+// The highest overlap of a with b under any of the turns and mirrors of b, given as masks.
+double BestOverlap(const QImage& a, const QList<QImage>& turnedB) {
+  double best = 0;
+  for (const QImage& b : turnedB) best = std::max(best, Overlap(a, b));
+  return best;
+}
+
+// The number of separate pieces of the mask's covered pixels (covered set) or of its uncovered ones; with inner
+// set, only the pieces that do not reach the mask's edge count: for the uncovered pixels, the holes. Covered pixels
+// that touch at a corner belong together, uncovered ones only through a side, so that a thin slanting stroke is one
+// piece and does not cut the ground beside it in two.
+int Pieces(const QImage& mask, bool covered, bool inner) {
+  QList<QPoint> steps = {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)};
+  if (covered) steps << QPoint(1, 1) << QPoint(1, -1) << QPoint(-1, 1) << QPoint(-1, -1);
+  QList<bool> seen(MaskSize * MaskSize, false);
+  int pieces = 0;
+  for (int start = 0; start < MaskSize * MaskSize; ++start) {
+    if (seen[start] || Covered(mask, start % MaskSize, start / MaskSize) != covered) continue;
+    bool reachesEdge = false;
+    QList<int> todo{start};
+    seen[start] = true;
+    while (!todo.isEmpty()) {
+      const int at = todo.takeLast();
+      const int x = at % MaskSize;
+      const int y = at / MaskSize;
+      reachesEdge = reachesEdge || x == 0 || y == 0 || x == MaskSize - 1 || y == MaskSize - 1;
+      for (const QPoint step : steps) {
+        const int nx = x + step.x();
+        const int ny = y + step.y();
+        if (nx < 0 || ny < 0 || nx >= MaskSize || ny >= MaskSize) continue;
+        const int next = ny * MaskSize + nx;
+        if (seen[next] || Covered(mask, nx, ny) != covered) continue;
+        seen[next] = true;
+        todo.append(next);
+      }
+    }
+    if (!inner || !reachesEdge) ++pieces;
+  }
+  return pieces;
+}
+
+// Round: the outline turns nowhere by more than CornerDegrees at once. Curves come as many short pieces, each
+// turning by a degree or two; a polygon that only looks like a circle from afar turns by 45 degrees at a corner.
+constexpr double CornerDegrees = 30;
+
+bool IsRound(const QPainterPath& shape) {
+  for (const QPolygonF& outline : shape.toSubpathPolygons(QTransform::fromScale(64, 64))) {
+    QPolygonF points;
+    for (const QPointF& point : outline)
+      if (points.isEmpty() || QLineF(points.last(), point).length() > 0.5) points << point;
+    while (points.size() > 1 && QLineF(points.last(), points.first()).length() <= 0.5) points.removeLast();
+    for (qsizetype i = 0; i < points.size(); ++i) {
+      const QLineF in(points[(i + points.size() - 1) % points.size()], points[i]);
+      const QLineF out(points[i], points[(i + 1) % points.size()]);
+      const double turn = std::abs(std::remainder(out.angle() - in.angle(), 360.0));
+      if (turn > CornerDegrees) return false;
+    }
+  }
+  return true;
+}
+
+struct TKind {
+  bool Hollow;
+  bool Round;
+  bool SeveralParts;
+  bool operator==(const TKind&) const = default;
+};
+
+TKind KindOf(TBallSymbol symbol) {
+  const QPainterPath shape = SymbolShape(symbol);
+  const QImage mask = Mask(shape);
+  return {Pieces(mask, false, true) > 0, IsRound(shape), Pieces(mask, true, false) > 1};
+}
+
+QString KindText(const TKind& kind) {
+  return QStringLiteral("%1, %2, %3")
+      .arg(kind.Hollow ? "hollow" : "filled", kind.Round ? "round" : "angular",
+           kind.SeveralParts ? "several parts" : "one part");
+}
+
 void AddSizes() {
   QTest::addColumn<TPictureSize>("size");
   QTest::newRow("small") << TPictureSize{false, false};
@@ -126,6 +271,9 @@ class TBallSymbolsTest : public QObject {
  private slots:
   void everyPictureHasAShapeOfItsOwn_data() { AddSizes(); }
   void everyPictureHasAShapeOfItsOwn();
+  void noSymbolIsAnotherTurnedOrMirrored();
+  void easilyConfusedColoursCarrySymbolsOfDifferentKinds_data();
+  void easilyConfusedColoursCarrySymbolsOfDifferentKinds();
   void symbolSitsInTheMiddleOfTheBall_data() { AddSizes(); }
   void symbolSitsInTheMiddleOfTheBall();
   void symbolStandsOutFromItsBall_data() { AddSizes(); }
@@ -150,6 +298,69 @@ void TBallSymbolsTest::everyPictureHasAShapeOfItsOwn() {
     for (int b = a + 1; b < PictureCount; ++b)
       QVERIFY2(Unlike(shapes[a], shapes[b]) > 0.2,
                qPrintable(QStringLiteral("pictures %1 and %2 carry nearly the same shape").arg(a).arg(b)));
+}
+
+// Overlap is the share of their joint area that two masks have in common, taken at the best of the turns and
+// mirrors. The bound is pi / 4, what a disc shares with the square around it: the plainest pair of outlines that
+// still differ in kind, round against angular, and so the most alike two symbols may be. A symbol against itself
+// turned by any angle and mirrored scores above 0.85 at this mask size and turn step, which the test makes sure of
+// first: were the search to miss a turned copy, the bound would prove nothing.
+void TBallSymbolsTest::noSymbolIsAnotherTurnedOrMirrored() {
+  constexpr double MostAlike = std::numbers::pi / 4;
+  const QList<QTransform> transforms = TurnsAndMirrors();
+  QList<QImage> plain;
+  QList<QList<QImage>> turned;
+  for (int index = 0; index < PictureCount; ++index) {
+    const QPainterPath shape = Centred(SymbolShape(SymbolOfPicture(index)));
+    plain.append(Mask(shape));
+    QList<QImage> masks;
+    for (const QTransform& transform : transforms) masks.append(Mask(shape, transform));
+    turned.append(masks);
+    // Between two tried turns, and mirrored.
+    const double self = BestOverlap(Mask(shape, QTransform().rotate(37.5).scale(-1, 1)), turned.last());
+    QVERIFY2(self > 0.85,
+             qPrintable(QStringLiteral("picture %1 turned is found only %2 like itself").arg(index).arg(self)));
+  }
+  double closest = 0;
+  QString closestPair;
+  QStringList tooAlike;
+  for (int a = 0; a < PictureCount; ++a)
+    for (int b = a + 1; b < PictureCount; ++b) {
+      const double overlap = BestOverlap(plain[a], turned[b]);
+      const QString pair = QStringLiteral("pictures %1 and %2: %3").arg(a).arg(b).arg(overlap, 0, 'f', 3);
+      if (overlap >= MostAlike) tooAlike << pair;
+      if (overlap > closest) {
+        closest = overlap;
+        closestPair = pair;
+      }
+    }
+  QVERIFY2(tooAlike.isEmpty(),
+           qPrintable(QStringLiteral("alike turned or mirrored: ") + tooAlike.join(QStringLiteral("; "))));
+  qInfo("closest pair: %s", qPrintable(closestPair));
+}
+
+// The pairs that players with red-green colour blindness mix up most: the reds, greens, browns, oranges and
+// yellow-greens among themselves, blue and purple, green and cyan, green and grey. Their symbols differ in kind,
+// not only in outline: filled or hollow, round or angular, one part or several.
+void TBallSymbolsTest::easilyConfusedColoursCarrySymbolsOfDifferentKinds_data() {
+  QTest::addColumn<int>("a");
+  QTest::addColumn<int>("b");
+  const std::map<int, const char*> reddish = {{2, "orange"},     {3, "red"},   {4, "brown"},
+                                              {5, "yellow-green"}, {6, "green"}, {7, "dark green"}};
+  for (auto a = reddish.begin(); a != reddish.end(); ++a)
+    for (auto b = std::next(a); b != reddish.end(); ++b)
+      QTest::addRow("%s / %s", a->second, b->second) << a->first << b->first;
+  QTest::newRow("blue / purple") << 11 << 13;
+  QTest::newRow("green / cyan") << 6 << 8;
+  QTest::newRow("green / grey") << 6 << 14;
+}
+
+void TBallSymbolsTest::easilyConfusedColoursCarrySymbolsOfDifferentKinds() {
+  QFETCH(int, a);
+  QFETCH(int, b);
+  const TKind kindA = KindOf(SymbolOfPicture(a));
+  const TKind kindB = KindOf(SymbolOfPicture(b));
+  QVERIFY2(!(kindA == kindB), qPrintable(QStringLiteral("both %1").arg(KindText(kindA))));
 }
 
 void TBallSymbolsTest::symbolSitsInTheMiddleOfTheBall() {

@@ -1,5 +1,5 @@
 // Plays wave files through an audio sink that is handed each cue's samples whole, with silence after them.
-#include "SoundChannel.h"
+#include "AudioSinkChannel.h"
 
 #include "WaveSound.h"
 
@@ -14,7 +14,6 @@ namespace orbalo {
 
 namespace {
 
-constexpr std::chrono::milliseconds ConnectDelay{1000};
 constexpr std::chrono::microseconds Trail{std::chrono::seconds{1}};
 
 // A server starts a stream only once it holds a buffer's worth of it, and PipeWire plays only whole periods while
@@ -38,9 +37,10 @@ void TAudioSinkChannel::TSinkDeleter::operator()(QAudioSink* sink) const {
 
 TAudioSinkChannel::TAudioSinkChannel() {
   // Connecting to the sound server and opening the first stream would make the first cue 20 to 60 ms later than
-  // the others; a stream opened and closed at once, without a sample, a little after start-up, takes that cost
-  // where it delays neither the window nor a cue.
-  QTimer::singleShot(ConnectDelay, [] {
+  // the others. The module is loaded once the window is painted and the event loop idle: a stream opened and
+  // closed at once, without a sample, at the next idle moment takes that cost where it delays neither the window
+  // nor a cue.
+  QTimer::singleShot(0, [] {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) return;
     const std::unique_ptr<QAudioSink, TSinkDeleter> sink(new QAudioSink(device, device.preferredFormat()));
