@@ -34,15 +34,15 @@ TIniFile::TIniFile(std::filesystem::path path, std::string_view text, bool unrea
   for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', start)) {
     const std::size_t contentEnd = at > start && text[at - 1] == '\r' ? at - 1 : at;
     AppendLine(MakeLine(std::string(text.substr(start, contentEnd - start)),
-                        std::string(text.substr(contentEnd, at + 1 - contentEnd))));
+                        contentEnd < at ? TLineEnd::CrLf : TLineEnd::Lf));
     start = at + 1;
   }
-  if (start < text.size()) AppendLine(MakeLine(std::string(text.substr(start)), {}));
-  if (!Lines_.empty() && !Lines_.front().Ending.empty()) Newline_ = Lines_.front().Ending;
+  if (start < text.size()) AppendLine(MakeLine(std::string(text.substr(start)), TLineEnd::None));
+  if (!Lines_.empty() && Lines_.front().End != TLineEnd::None) Newline_ = Lines_.front().End;
 }
 
-TIniFile::TLine TIniFile::MakeLine(std::string content, std::string ending) {
-  TLine line{std::move(content), std::move(ending)};
+TIniFile::TLine TIniFile::MakeLine(std::string content, TLineEnd end) {
+  TLine line{std::move(content), end};
   const std::string_view text = line.Content;
   std::optional<std::string_view> name = IniSectionName(text);
   if (name) {
@@ -58,8 +58,22 @@ TIniFile::TLine TIniFile::MakeLine(std::string content, std::string ending) {
   return line;
 }
 
-std::string_view TIniFile::NameOf(const TLine& line) {
-  return std::string_view(line.Content).substr(line.NameStart, line.NameSize);
+std::string_view TIniFile::EndText(TLineEnd end) {
+  switch (end) {
+    case TLineEnd::Lf:
+      return "\n";
+    case TLineEnd::CrLf:
+      return "\r\n";
+    case TLineEnd::None:
+      break;
+  }
+  return {};
+}
+
+// A name of another length is passed over without a look at its characters, as most lines' names are.
+bool TIniFile::Named(const TLine& line, std::string_view name) {
+  return line.NameSize == name.size() &&
+         EqualsNoCase(std::string_view(line.Content).substr(line.NameStart, line.NameSize), name);
 }
 
 void TIniFile::AppendLine(TLine line) {
@@ -71,7 +85,7 @@ void TIniFile::AppendLine(TLine line) {
 // later repetition of the section is neither read nor written.
 std::optional<TIniFile::TSectionLines> TIniFile::FindSection(std::string_view section) const {
   for (std::size_t k = 0; k < Headers_.size(); ++k) {
-    if (EqualsNoCase(NameOf(Lines_[Headers_[k]]), section)) {
+    if (Named(Lines_[Headers_[k]], section)) {
       return TSectionLines{Headers_[k], k + 1 < Headers_.size() ? Headers_[k + 1] : Lines_.size()};
     }
   }
@@ -82,11 +96,11 @@ const std::filesystem::path& TIniFile::Path() const { return Path_; }
 
 std::string TIniFile::Text() const {
   std::size_t size = Prefix_.size();
-  for (const auto& line : Lines_) size += line.Content.size() + line.Ending.size();
+  for (const auto& line : Lines_) size += line.Content.size() + EndText(line.End).size();
   std::string text;
   text.reserve(size);
   text.append(Prefix_);
-  for (const auto& line : Lines_) text.append(line.Content).append(line.Ending);
+  for (const auto& line : Lines_) text.append(line.Content).append(EndText(line.End));
   return text;
 }
 
@@ -94,7 +108,7 @@ std::optional<std::size_t> TIniFile::FindEntry(std::string_view section, std::st
   const auto lines = FindSection(section);
   if (!lines) return std::nullopt;
   for (std::size_t i = lines->Header + 1; i < lines->End; ++i) {
-    if (Lines_[i].Kind == TLineKind::Entry && EqualsNoCase(NameOf(Lines_[i]), key)) return i;
+    if (Lines_[i].Kind == TLineKind::Entry && Named(Lines_[i], key)) return i;
   }
   return std::nullopt;
 }
@@ -117,7 +131,7 @@ std::optional<std::size_t> TIniFile::InsertionPoint(std::string_view section) co
 }
 
 void TIniFile::EndLastLine() {
-  if (!Lines_.empty() && Lines_.back().Ending.empty()) Lines_.back().Ending = Newline_;
+  if (!Lines_.empty() && Lines_.back().End == TLineEnd::None) Lines_.back().End = Newline_;
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key, std::string_view fallback) const {
@@ -143,7 +157,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     TLine& line = Lines_[*found];
     const TIniEntry entry = *IniEntry(line.Content);
     if (entry.Value != value) {
-      line = MakeLine(line.Content.substr(0, entry.ValueStart).append(value), std::move(line.Ending));
+      line = MakeLine(line.Content.substr(0, entry.ValueStart).append(value), line.End);
     }
     return;
   }

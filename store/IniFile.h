@@ -63,11 +63,14 @@ class TIniFile {
   bool Save(const TWriteBytes& writeBytes);
 
  private:
-  enum class TLineKind { Other, Header, Entry };
-  // A line with what it is, worked out once when its content is set: every lookup passes over every line.
+  enum class TLineKind : std::uint8_t { Other, Header, Entry };
+  // What ends a line: "\n", "\r\n", or nothing for a last line without a line break.
+  enum class TLineEnd : std::uint8_t { None, Lf, CrLf };
+  // A line with what it is, worked out once when its content is set, so that lookups need not parse it again.
+  // Kept small: a file's lines are held together and moved as a whole whenever a new line needs the room.
   struct TLine {
     std::string Content;
-    std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+    TLineEnd End = TLineEnd::None;
     TLineKind Kind = TLineKind::Other;
     // Where a header's section name or an entry's key lies in Content.
     std::size_t NameStart = 0;
@@ -80,8 +83,10 @@ class TIniFile {
     std::size_t End;
   };
 
-  static TLine MakeLine(std::string content, std::string ending);
-  static std::string_view NameOf(const TLine& line);
+  static TLine MakeLine(std::string content, TLineEnd end);
+  static std::string_view EndText(TLineEnd end);
+  // Whether the header's section name or the entry's key is name, without regard to ASCII case.
+  static bool Named(const TLine& line, std::string_view name);
   void AppendLine(TLine line);
   std::optional<TSectionLines> FindSection(std::string_view section) const;
 
@@ -98,7 +103,7 @@ class TIniFile {
   std::vector<TLine> Lines_;
   // The indices of the section headers in Lines_, in order, so that a lookup passes over one section's lines.
   std::vector<std::size_t> Headers_;
-  std::string Newline_ = "\n";
+  TLineEnd Newline_ = TLineEnd::Lf;
   bool Unreadable_ = false;
 };
 
