@@ -50,6 +50,8 @@ TIniFile::TLine TIniFile::MakeLine(std::string content, TLineEnd end) {
   } else if (const auto entry = IniEntry(text)) {
     line.Kind = TLineKind::Entry;
     name = entry->Key;
+    line.ValueStart = entry->ValueStart;
+    line.ValueSize = entry->Value.size();
   }
   if (name) {
     line.NameStart = static_cast<std::size_t>(name->data() - text.data());
@@ -73,7 +75,11 @@ std::string_view TIniFile::EndText(TLineEnd end) {
 // A name of another length is passed over without a look at its characters, as most lines' names are.
 bool TIniFile::Named(const TLine& line, std::string_view name) {
   return line.NameSize == name.size() &&
-         EqualsNoCase(std::string_view(line.Content).substr(line.NameStart, line.NameSize), name);
+         EqualsNoCase(std::string_view(line.Content.data() + line.NameStart, line.NameSize), name);
+}
+
+std::string_view TIniFile::ValueOf(const TLine& line) {
+  return std::string_view(line.Content.data() + line.ValueStart, line.ValueSize);
 }
 
 void TIniFile::AppendLine(TLine line) {
@@ -116,8 +122,7 @@ std::optional<std::size_t> TIniFile::FindEntry(std::string_view section, std::st
 std::optional<std::string_view> TIniFile::FindValue(std::string_view section, std::string_view key) const {
   const auto line = FindEntry(section, key);
   if (!line) return std::nullopt;
-  std::string_view value = IniEntry(Lines_[*line].Content)->Value;
-  return TrimIniBlanks(value.substr(0, MaxIniValueLength));
+  return TrimIniBlanks(ValueOf(Lines_[*line]).substr(0, MaxIniValueLength));
 }
 
 std::optional<std::size_t> TIniFile::InsertionPoint(std::string_view section) const {
@@ -155,10 +160,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
   value = value.substr(0, value.find('\n'));
   if (const auto found = FindEntry(section, key)) {
     TLine& line = Lines_[*found];
-    const TIniEntry entry = *IniEntry(line.Content);
-    if (entry.Value != value) {
-      line = MakeLine(line.Content.substr(0, entry.ValueStart).append(value), line.End);
-    }
+    if (ValueOf(line) != value) line = MakeLine(line.Content.substr(0, line.ValueStart).append(value), line.End);
     return;
   }
   TLine entryLine = MakeLine(std::string(key).append("=").append(value), Newline_);

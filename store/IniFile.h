@@ -75,6 +75,9 @@ class TIniFile {
     // Where a header's section name or an entry's key lies in Content.
     std::size_t NameStart = 0;
     std::size_t NameSize = 0;
+    // Where an entry's value lies in Content (just after the "=" when it is empty).
+    std::size_t ValueStart = 0;
+    std::size_t ValueSize = 0;
   };
 
   // The lines of a section: its header and the end of its lines (the next header, or the end of the text).
@@ -87,6 +90,7 @@ class TIniFile {
   static std::string_view EndText(TLineEnd end);
   // Whether the header's section name or the entry's key is name, without regard to ASCII case.
   static bool Named(const TLine& line, std::string_view name);
+  static std::string_view ValueOf(const TLine& line);
   void AppendLine(TLine line);
   std::optional<TSectionLines> FindSection(std::string_view section) const;
 

@@ -2,12 +2,22 @@
 #include "IniLine.h"
 
 #include <algorithm>
+#include <array>
 
 namespace orbalo {
 
 namespace {
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// By table rather than by two comparisons a character, as every lookup of a key compares names.
+constexpr std::array<char, 256> LowerAsciiTable = [] {
+  std::array<char, 256> table{};
+  for (std::size_t c = 0; c < table.size(); ++c) {
+    table[c] = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return table;
+}();
+
+char LowerAscii(char c) { return LowerAsciiTable[static_cast<unsigned char>(c)]; }
 
 std::size_t FirstNonBlank(std::string_view text, std::size_t from) {
   while (from < text.size() && IsIniBlank(text[from])) ++from;
