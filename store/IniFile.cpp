@@ -112,8 +112,11 @@ std::string TIniFile::Text() const {
 
 std::optional<std::size_t> TIniFile::FindEntry(std::string_view section, std::string_view key) const {
   const auto lines = FindSection(section);
-  if (!lines) return std::nullopt;
-  for (std::size_t i = lines->Header + 1; i < lines->End; ++i) {
+  return lines ? FindKey(*lines, key) : std::nullopt;
+}
+
+std::optional<std::size_t> TIniFile::FindKey(const TSectionLines& lines, std::string_view key) const {
+  for (std::size_t i = lines.Header + 1; i < lines.End; ++i) {
     if (Lines_[i].Kind == TLineKind::Entry && Named(Lines_[i], key)) return i;
   }
   return std::nullopt;
@@ -125,11 +128,9 @@ std::optional<std::string_view> TIniFile::FindValue(std::string_view section, st
   return TrimIniBlanks(ValueOf(Lines_[*line]).substr(0, MaxIniValueLength));
 }
 
-std::optional<std::size_t> TIniFile::InsertionPoint(std::string_view section) const {
-  const auto lines = FindSection(section);
-  if (!lines) return std::nullopt;
-  std::size_t point = lines->Header + 1;
-  for (std::size_t i = point; i < lines->End; ++i) {
+std::size_t TIniFile::InsertionPoint(const TSectionLines& lines) const {
+  std::size_t point = lines.Header + 1;
+  for (std::size_t i = point; i < lines.End; ++i) {
     if (Lines_[i].Kind == TLineKind::Entry) point = i + 1;
   }
   return point;
@@ -158,17 +159,19 @@ bool TIniFile::HasKey(std::string_view section, std::string_view key) const {
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   value = value.substr(0, value.find('\n'));
-  if (const auto found = FindEntry(section, key)) {
+  const auto lines = FindSection(section);
+  if (const auto found = lines ? FindKey(*lines, key) : std::nullopt) {
     TLine& line = Lines_[*found];
     if (ValueOf(line) != value) line = MakeLine(line.Content.substr(0, line.ValueStart).append(value), line.End);
     return;
   }
   TLine entryLine = MakeLine(std::string(key).append("=").append(value), Newline_);
-  if (const auto point = InsertionPoint(section)) {
-    if (*point == Lines_.size()) EndLastLine();
-    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(*point), std::move(entryLine));
+  if (lines) {
+    const std::size_t point = InsertionPoint(*lines);
+    if (point == Lines_.size()) EndLastLine();
+    Lines_.insert(Lines_.begin() + static_cast<std::ptrdiff_t>(point), std::move(entryLine));
     for (auto& header : Headers_) {
-      if (header >= *point) ++header;
+      if (header >= point) ++header;
     }
     return;
   }

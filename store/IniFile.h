@@ -97,9 +97,10 @@ class TIniFile {
   TIniFile(std::filesystem::path path, std::string_view text, bool unreadable);
   static TIniFile FromFile(std::filesystem::path path);
   std::optional<std::size_t> FindEntry(std::string_view section, std::string_view key) const;
+  std::optional<std::size_t> FindKey(const TSectionLines& lines, std::string_view key) const;
   std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
-  // Where a new key of section goes: after the section's last entry, or after its header when it has none.
-  std::optional<std::size_t> InsertionPoint(std::string_view section) const;
+  // Where a new key of the section goes: after its last entry, or after its header when it has none.
+  std::size_t InsertionPoint(const TSectionLines& lines) const;
   void EndLastLine();
 
   std::filesystem::path Path_;
