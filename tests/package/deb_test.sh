@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./test --deb: builds the Debian package from a clean copy of the tree with dpkg-buildpackage, lints it and its
 # source package, runs blhc on the build log, compares the CPack package's files with it, runs its autopkgtest
-# with the package installed on this machine, checks the hardening of the installed programs and removes it,
-# leaving nothing of it under /usr. Everything it writes goes to build-deb/.
+# with the package installed on this machine, checks the hardening of the installed programs and sound module, and
+# removes it, leaving nothing of it under /usr. Everything it writes goes to build-deb/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 top=$PWD
@@ -14,7 +14,8 @@ deb=$out/orbalo_${version}_$arch.deb
 dbgsym=$out/orbalo-dbgsym_${version}_$arch.deb
 changes=$out/orbalo_${version}_$arch.changes
 log=$out/orbalo_${version}_$arch.build
-programs=(/usr/games/orbalo /usr/games/orbalo-verify)
+# The package's compiled files: the two programs and the sound module the game loads.
+binaries=(/usr/games/orbalo /usr/games/orbalo-verify "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/orbalo/orbalo-audio.so")
 as_root=()
 [ "$(id -u)" -ne 0 ] && as_root=(sudo)
 
@@ -94,25 +95,25 @@ trap remove_package EXIT
 "${as_root[@]}" autopkgtest --output-dir "$out/autopkgtest" "$deb" "$source" -- null
 installed orbalo || fail "autopkgtest left no orbalo installed"
 
-step "The debug symbols of both programs are in $(basename "$dbgsym")"
+step "The debug symbols of the programs and the sound module are in $(basename "$dbgsym")"
 debug_files=$(files_of "$dbgsym")
 declare -A compile_units
-for program in "${programs[@]}"; do
-  id=$(readelf --notes "$program" | awk '/Build ID/ { print $3 }')
+for binary in "${binaries[@]}"; do
+  id=$(readelf --notes "$binary" | awk '/Build ID/ { print $3 }')
   grep -qx "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" <<<"$debug_files" ||
-    fail "no debug symbols for $program (build ID $id)"
-  # How each of the program's sources was compiled, as the compiler recorded it in the build tree's copy.
-  built=$(echo "$source"/obj-*/bin/"$(basename "$program")")
-  [ "$(readelf --notes "$built" | awk '/Build ID/ { print $3 }')" = "$id" ] || fail "$built is not $program"
-  compile_units[$program]=$(readelf --debug-dump=info "$built" | grep DW_AT_producer || true)
-  [ -n "${compile_units[$program]}" ] || fail "$built records no compile unit"
-  [ -z "$(grep -v "GNU C++" <<<"${compile_units[$program]}")" ] || fail "$built has a source not of ours"
-  echo "$program: build ID $id, $(wc -l <<<"${compile_units[$program]}") compile units"
+    fail "no debug symbols for $binary (build ID $id)"
+  # How each of its sources was compiled, as the compiler recorded it in the build tree's copy.
+  built=$(echo "$source"/obj-*/bin/"$(basename "$binary")")
+  [ "$(readelf --notes "$built" | awk '/Build ID/ { print $3 }')" = "$id" ] || fail "$built is not $binary"
+  compile_units[$binary]=$(readelf --debug-dump=info "$built" | grep DW_AT_producer || true)
+  [ -n "${compile_units[$binary]}" ] || fail "$built records no compile unit"
+  [ -z "$(grep -v "GNU C++" <<<"${compile_units[$binary]}")" ] || fail "$built has a source not of ours"
+  echo "$binary: build ID $id, $(wc -l <<<"${compile_units[$binary]}") compile units"
 done
-# True when every C++ source of the program was compiled with the flag.
+# True when every C++ source of the binary was compiled with the flag.
 compiled_with() { [ -z "$(grep -v -e " $2 " -e " $2\$" <<<"${compile_units[$1]}")" ]; }
 
-step "hardening-check on the installed programs"
+step "hardening-check on the installed programs and sound module"
 # True when the C library's start files are marked for IBT and SHSTK: only then can the linker mark a program.
 start_files_marked() {
   local file
@@ -120,28 +121,32 @@ start_files_marked() {
     [[ $(readelf --notes "$(gcc -print-file-name="$file")") == *"IBT, SHSTK"* ]] || return 1
   done
 }
-report=$(hardening-check "${programs[@]}") || true
+report=$(hardening-check "${binaries[@]}") || true
 echo "$report"
-program=
+binary=
 while IFS= read -r line; do
   case "$line" in
-    /*:) program=${line%:} ;;
+    /*:) binary=${line%:} ;;
     *": yes"*) ;;
+    " Position Independent Executable: no, regular shared library (ignored)")
+      # The sound module is a shared object: position-independent code by nature, and no executable.
+      [[ $binary == *.so ]] || fail "$binary: not a position-independent executable"
+      echo "  $binary: a shared object, built as position-independent code" ;;
     " Control flow integrity: no, not found!")
       # Debian 12's start files (Scrt1.o, crti.o) carry no IBT/SHSTK marking, so the linker marks no program
       # of the system; the program's own code must still have been compiled for it.
-      start_files_marked && fail "$program: not marked for control-flow protection"
-      compiled_with "$program" -fcf-protection=full || fail "$program: not all compiled with -fcf-protection"
-      echo "  $program: every C++ source compiled with -fcf-protection; unmarked like every program of the system" ;;
+      start_files_marked && fail "$binary: not marked for control-flow protection"
+      compiled_with "$binary" -fcf-protection=full || fail "$binary: not all compiled with -fcf-protection"
+      echo "  $binary: every C++ source compiled with -fcf-protection; unmarked like every program of the system" ;;
     " Stack clash protection: unknown, no -fstack-clash-protection instructions found")
       # hardening-check knows only the probe loop of a frame sized at run time, not that of a large fixed frame.
-      compiled_with "$program" -fstack-clash-protection || fail "$program: not all compiled with stack-clash probes"
-      echo "  $program: every C++ source compiled with -fstack-clash-protection" ;;
+      compiled_with "$binary" -fstack-clash-protection || fail "$binary: not all compiled with stack-clash probes"
+      echo "  $binary: every C++ source compiled with -fstack-clash-protection" ;;
     " Fortify Source functions: no, only unprotected functions found!")
       # blhc found -D_FORTIFY_SOURCE=2 on every compile command: each call left is of a size the compiler
       # cannot know or has proved safe, which needs no check at run time.
-      echo "  $program: every C library call of unknown size or proved safe when compiled" ;;
-    *) fail "$program:$line" ;;
+      echo "  $binary: every C library call of unknown size or proved safe when compiled" ;;
+    *) fail "$binary:$line" ;;
   esac
 done <<<"$report"
 
