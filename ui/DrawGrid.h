@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,16 @@ struct TGridCell {
   int Row;
 };
 
+// How assistive technology sees a grid.
+enum class TGridRole {
+  // One picture, told by its value text.
+  Picture,
+  // A table of cells, each with a name.
+  Table,
+  // A list of cells, each with a name, row by row.
+  List,
+};
+
 class TDrawGrid : public QWidget {
   Q_OBJECT
 
@@ -25,6 +37,8 @@ class TDrawGrid : public QWidget {
   using DrawCellHandler = std::function<void(QPainter& canvas, int col, int row, const QRect& rect)>;
   // Returns true when it used the key; a key it leaves goes on to the parent as usual.
   using KeyHandler = std::function<bool(int key, Qt::KeyboardModifiers modifiers)>;
+  using CellNameHandler = std::function<QString(int col, int row)>;
+  using ValueHandler = std::function<QString()>;
 
   explicit TDrawGrid(QWidget* parent = nullptr);
 
@@ -39,6 +53,21 @@ class TDrawGrid : public QWidget {
   // The cell under a point; a point on a separator belongs to the cell left of or above it.
   std::optional<TGridCell> CellAt(QPoint point) const;
 
+  // Assistive technology sees the grid as a table or list of cells that the handler names.
+  void SetCellNames(TGridRole role, CellNameHandler handler);
+  // Assistive technology sees the grid as one picture, whose value the handler tells.
+  void SetValueText(ValueHandler handler);
+  TGridRole AccessibleRole() const { return Role_; }
+  QString CellName(int col, int row) const;
+  QString ValueText() const;
+  // The cell that has the keyboard focus while the grid has it; none unless a grid has a cursor.
+  virtual std::optional<TGridCell> FocusCell() const;
+  // Tells assistive technology what reads differently from what it was last told: the name of each cell that
+  // changed, or the value.
+  void TellChanges();
+  // Tells assistive technology that the focus cell has the focus, while the grid has it.
+  void TellFocus();
+
  signals:
   void CellPressed(int col, int row, Qt::MouseButton button);
   void CellReleased(int col, int row, Qt::MouseButton button);
@@ -50,10 +79,12 @@ class TDrawGrid : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   void UpdateSize();
   void PaintFrame(QPainter& painter) const;
+  QStringList CellNames() const;
 
   int Cols_ = 1;
   int Rows_ = 1;
@@ -63,6 +94,12 @@ class TDrawGrid : public QWidget {
   static constexpr int FrameWidth = 2;
   DrawCellHandler DrawCell_;
   KeyHandler KeyHandler_;
+  TGridRole Role_ = TGridRole::Picture;
+  CellNameHandler CellName_;
+  ValueHandler Value_;
+  // What assistive technology was last told.
+  QStringList ToldNames_;
+  QString ToldValue_;
 };
 
 // The colour of the lines between cells.
