@@ -13,9 +13,23 @@ namespace {
 
 TAccessibleEvents* Current = nullptr;
 
+// The events that tell of something a screen reader reads again; an element that is being shown, hidden or
+// destroyed is not read.
+bool IsReadAgain(QAccessible::Event type) {
+  switch (type) {
+    case QAccessible::Focus:
+    case QAccessible::NameChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::DescriptionChanged:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void Keep(QAccessibleEvent* event) {
   TAccessibleEvent kept{event->type(), event->object(), event->child(), {}, {}};
-  if (QAccessibleInterface* element = event->accessibleInterface()) {
+  if (QAccessibleInterface* element = IsReadAgain(event->type()) ? event->accessibleInterface() : nullptr) {
     kept.Name = element->text(QAccessible::Name);
     kept.Value = event->type() == QAccessible::DescriptionChanged ? element->text(QAccessible::Description)
                                                                   : element->text(QAccessible::Value);
