@@ -14,9 +14,12 @@ namespace orbalo {
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
   InstallAccessibleFactory();
+  QAccessible::installActivationObserver(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   UpdateSize();
 }
+
+TDrawGrid::~TDrawGrid() { QAccessible::removeActivationObserver(this); }
 
 void TDrawGrid::SetGrid(int cols, int rows, int cellWidth, int cellHeight) {
   const bool reshaped = cols != Cols_ || rows != Rows_;
@@ -27,7 +30,7 @@ void TDrawGrid::SetGrid(int cols, int rows, int cellWidth, int cellHeight) {
   UpdateSize();
   update();
   if (reshaped && CellName_) {
-    ToldNames_ = CellNames();
+    RememberTold();
     QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&event);
   }
@@ -43,13 +46,21 @@ void TDrawGrid::SetKeyHandler(KeyHandler handler) { KeyHandler_ = std::move(hand
 void TDrawGrid::SetCellNames(TGridRole role, CellNameHandler handler) {
   Role_ = role;
   CellName_ = std::move(handler);
-  ToldNames_ = CellNames();
+  RememberTold();
 }
 
 void TDrawGrid::SetValueText(ValueHandler handler) {
   Role_ = TGridRole::Picture;
   Value_ = std::move(handler);
-  ToldValue_ = ValueText();
+  RememberTold();
+}
+
+void TDrawGrid::accessibilityActiveChanged(bool) { RememberTold(); }
+
+void TDrawGrid::RememberTold() {
+  const bool listening = QAccessible::isActive();
+  ToldNames_ = listening ? CellNames() : QStringList();
+  ToldValue_ = listening ? ValueText() : QString();
 }
 
 QString TDrawGrid::CellName(int col, int row) const { return CellName_ ? CellName_(col, row) : QString(); }
@@ -69,8 +80,7 @@ QStringList TDrawGrid::CellNames() const {
 std::optional<TGridCell> TDrawGrid::FocusCell() const { return std::nullopt; }
 
 void TDrawGrid::TellChanges() {
-  // Kept up to date even while no assistive technology listens, so that one that starts later is told every
-  // change from then on.
+  if (!QAccessible::isActive()) return;
   const QStringList names = CellNames();
   for (int index = 0; index < names.size(); ++index) {
     if (index < ToldNames_.size() && names[index] == ToldNames_[index]) continue;

@@ -1,6 +1,7 @@
 // A grid of equal cells that paints only its frame and separators and leaves every cell to its owner.
 #pragma once
 
+#include <QAccessible>
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -30,7 +31,7 @@ enum class TGridRole {
   List,
 };
 
-class TDrawGrid : public QWidget {
+class TDrawGrid : public QWidget, private QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
@@ -41,6 +42,9 @@ class TDrawGrid : public QWidget {
   using ValueHandler = std::function<QString()>;
 
   explicit TDrawGrid(QWidget* parent = nullptr);
+  ~TDrawGrid() override;
+  TDrawGrid(const TDrawGrid&) = delete;
+  TDrawGrid& operator=(const TDrawGrid&) = delete;
 
   // Sets the cell count and size; the widget becomes exactly as large as cells, separators and frame.
   void SetGrid(int cols, int rows, int cellWidth, int cellHeight);
@@ -63,7 +67,7 @@ class TDrawGrid : public QWidget {
   // The cell that has the keyboard focus while the grid has it; none unless a grid has a cursor.
   virtual std::optional<TGridCell> FocusCell() const;
   // Tells assistive technology what reads differently from what it was last told: the name of each cell that
-  // changed, or the value.
+  // changed, or the value. Without assistive technology there is nobody to tell, and nothing is worked out.
   void TellChanges();
   // Tells assistive technology that the focus cell has the focus, while the grid has it.
   void TellFocus();
@@ -85,6 +89,9 @@ class TDrawGrid : public QWidget {
   void UpdateSize();
   void PaintFrame(QPainter& painter) const;
   QStringList CellNames() const;
+  // What assistive technology reads from the moment it starts listening; nothing while it does not.
+  void accessibilityActiveChanged(bool active) override;
+  void RememberTold();
 
   int Cols_ = 1;
   int Rows_ = 1;

@@ -36,7 +36,8 @@ void ClearBoard(TfmOrbaloMain& window) {
   window.RedrawBoard();
 }
 
-// A main window on screen and active, with accessibility on, so that keys reach the board as a player's do.
+// A main window on screen and active, so that keys reach the board as a player's do. Accessibility comes on
+// after the window is made, as it does for a screen reader started after the program.
 struct TAccessFixture : TWindowFixture {
   explicit TAccessFixture(const QString& settingsText = {}) : TWindowFixture(settingsText) {
     window->show();
