@@ -5,7 +5,8 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev libxcb1-dev qt6-tools-dev qt6-tools-dev-tools
           qt6-l10n-tools qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps x11-utils openbox python3
-          desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils)
+          desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
+          qt6-base-private-dev dbus at-spi2-core python3-pyatspi)
 
 missing=()
 for package in "${packages[@]}"; do
