@@ -1,6 +1,7 @@
 // Builds the main window, sizes it for the board, draws board and preview, and serves the engine's host calls.
 #include "uMain.h"
 
+#include "BallNames.h"
 #include "HelpViewer.h"
 #include "ResourceNames.h"
 #include "SavedGameFile.h"
@@ -150,6 +151,7 @@ void TfmOrbaloMain::CreateBand() {
   ldscore_ = new TLedDisplay(band);
   ldscore_->setObjectName(QStringLiteral("ldscore"));
   ldscore_->setGeometry(15, 4, 74, 29);
+  ldscore_->setAccessibleName(tr("Score"));
   dgNext_ = new TDrawGrid(band);
   dgNext_->setObjectName(QStringLiteral("dgNext"));
   dgNext_->SetGrid(NextBallCount, 1, SmallBallSize, SmallBallSize);
@@ -157,6 +159,8 @@ void TfmOrbaloMain::CreateBand() {
   dgNext_->move(94, 4);
   dgNext_->SetDrawCell(
       [this](QPainter& canvas, int col, int, const QRect& rect) { dgNextDrawCell(canvas, col, rect); });
+  dgNext_->setAccessibleName(tr("Next balls"));
+  dgNext_->SetValueText([this] { return PreviewValue(); });
   Band_->addWidget(band);
   addToolBar(Qt::TopToolBarArea, Band_);
 }
@@ -164,6 +168,7 @@ void TfmOrbaloMain::CreateBand() {
 void TfmOrbaloMain::CreateBoard() {
   Board_ = new TBoardView(Game_, Settings_, this);
   Board_->setObjectName(QStringLiteral("dgGame"));
+  Board_->setAccessibleName(tr("Board"));
   connect(Board_, &TBoardView::CellChosen, this, &TfmOrbaloMain::dgGameMouseDown);
   setCentralWidget(Board_);
   Board_->setFocus();
@@ -257,9 +262,12 @@ void TfmOrbaloMain::UpdateStatus() {
 
 void TfmOrbaloMain::GameStarted() { Board_->ResetCursor(); }
 
-void TfmOrbaloMain::RedrawBoard() { Board_->update(); }
+void TfmOrbaloMain::RedrawBoard() { Board_->BoardChanged(); }
 
-void TfmOrbaloMain::RedrawPreview() { dgNext_->update(); }
+void TfmOrbaloMain::RedrawPreview() {
+  dgNext_->update();
+  dgNext_->TellChanges();
+}
 
 void TfmOrbaloMain::ShowScore(const std::string& text) { ldscore_->SetText(QString::fromStdString(text)); }
 
@@ -268,6 +276,17 @@ void TfmOrbaloMain::PlayCue(TSoundCue cue) { Cues_.PlayCue(cue); }
 void TfmOrbaloMain::dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const {
   const std::int32_t colour = Game_.PlayState == psNoGame ? 0 : Game_.State.NextColors[static_cast<std::size_t>(col)];
   DrawBallCell(canvas, rect, *BallPictures_, Settings_.ColorOrder, colour, false, false);
+}
+
+QString TfmOrbaloMain::PreviewValue() const {
+  //: What assistive technology reads for the preview while the menu's "Show next balls" is off.
+  if (!Settings_.ShowNext) return tr("hidden");
+  if (Game_.PlayState == psNoGame) return {};
+  const auto colour = [this](std::size_t index) {
+    return ColourName(Settings_.ColorOrder[static_cast<std::size_t>(Game_.State.NextColors[index] - 1)]);
+  };
+  //: The colours of the three next balls, left to right: "red, green, blue".
+  return tr("%1, %2, %3").arg(colour(0), colour(1), colour(2));
 }
 
 void TfmOrbaloMain::dgGameMouseDown(int col, int row) { Game_.HandleCellClick(row, col); }
@@ -290,12 +309,13 @@ void TfmOrbaloMain::BigSize1Click() {
 void TfmOrbaloMain::Shownextballs1Click() {
   Settings_.ShowNext = Shownextballs1_->isChecked();
   dgNext_->setVisible(Settings_.ShowNext);
+  dgNext_->TellChanges();
 }
 
 void TfmOrbaloMain::Ballsymbols1Click() {
   Settings_.BallSymbols = Ballsymbols1_->isChecked();
   BallPictures_->SetSymbols(Settings_.BallSymbols);
-  Board_->update();
+  Board_->BoardChanged();
   dgNext_->update();
 }
 

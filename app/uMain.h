@@ -105,6 +105,8 @@ class TfmOrbaloMain : public QMainWindow, public TGameHost {
   void About1Click();
 
   void dgNextDrawCell(QPainter& canvas, int col, const QRect& rect) const;
+  // The colours of the next balls, as assistive technology reads the preview.
+  QString PreviewValue() const;
   // A cell chosen on the board, by the mouse or the keyboard.
   void dgGameMouseDown(int col, int row);
 

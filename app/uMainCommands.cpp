@@ -42,6 +42,7 @@ void TfmOrbaloMain::Defaultsettings1Click() {
   if (!UseDefaultSettings(this, Settings_, Game_.PlayState)) return;
   dgNext_->setVisible(true);
   Shownextballs1_->setChecked(true);
+  dgNext_->TellChanges();
   ApplyNewConfiguration();
 }
 

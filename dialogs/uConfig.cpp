@@ -1,6 +1,7 @@
 // Builds the configuration dialog and keeps its labels and colour strip in step with the player's edits.
 #include "uConfig.h"
 
+#include "BallNames.h"
 #include "BallPictures.h"
 #include "DialogLayout.h"
 #include "DrawGrid.h"
@@ -33,6 +34,10 @@ const char* const NormalText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Normal mo
 const char* const OrderLabel =
     QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Order colors: (click on balls to send them to the last position)");
 const char* const ResetText = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Reset color order");
+//: A cell of the color strip as assistive technology reads it: "Color 1: white ball".
+const char* const InPlayName = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Color %1: %2");
+//: A cell of the color strip past the colors in play: "Not in play: cyan ball".
+const char* const NotInPlayName = QT_TRANSLATE_NOOP("orbalo::TfmConfig", "Not in play: %1");
 
 constexpr int ClientWidth = 441;
 constexpr int ClientHeight = 299;
@@ -73,13 +78,16 @@ void TfmConfig::CreateControls() {
   auto* frame = Named(new QFrame(this), "Bevel1", {8, 8, 425, 236});
   frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Named(new QLabel(tr(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
+  auto* colorsLabel = Named(new QLabel(tr(ColorCountLabel), this), "Label2", {20, 18, 180, 18});
   tbColors_ = MakeTrackBar(this, "tbColors", {16, 38, 190, 26}, MinColorCount, MaxColorCount);
+  // A label's buddy takes the label's text as its accessible name.
+  colorsLabel->setBuddy(tbColors_);
   laColors_ =
       Named(new QLabel(tr(ColorsFormat, nullptr, MinColorCount), this), "laColors", {20, 66, 180, 18});
 
-  Named(new QLabel(tr(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
+  auto* sizeLabel = Named(new QLabel(tr(GridSizeLabel), this), "Label4", {236, 18, 180, 18});
   tbSize_ = MakeTrackBar(this, "tbSize", {232, 38, 190, 26}, MinGridSize, MaxGridSize);
+  sizeLabel->setBuddy(tbSize_);
   laSize_ = Named(new QLabel(tr(SizeFormat).arg(MinGridSize), this), "laSize", {236, 66, 180, 18});
 
   Named(new QLabel(tr(ModeLabel), this), "Label3", {20, 98, 180, 18});
@@ -87,8 +95,9 @@ void TfmConfig::CreateControls() {
   auto* normal = Named(new QRadioButton(tr(NormalText), this), "rbNormal", {196, 118, 150, 20});
   normal->setChecked(true);
 
-  Named(new QLabel(tr(OrderLabel), this), "Label1", {20, 152, 405, 18});
+  auto* orderLabel = Named(new QLabel(tr(OrderLabel), this), "Label1", {20, 152, 405, 18});
   dgSort_ = new TDrawGrid(this);
+  orderLabel->setBuddy(dgSort_);
   dgSort_->setObjectName(QStringLiteral("dgSort"));
   dgSort_->SetGrid(PictureCount, 1, SmallBallSize, SmallBallSize);
   dgSort_->move((ClientWidth - dgSort_->width()) / 2, 172);
@@ -96,6 +105,7 @@ void TfmConfig::CreateControls() {
   dgSort_->setFocusPolicy(Qt::ClickFocus);
   dgSort_->SetDrawCell(
       [this](QPainter& canvas, int col, int, const QRect& rect) { dgSortDrawCell(canvas, col, rect); });
+  dgSort_->SetCellNames(TGridRole::List, [this](int col, int) { return dgSortCellName(col); });
   dgSort_->installEventFilter(this);
   connect(dgSort_, &TDrawGrid::CellPressed, this,
           [this](int col, int, Qt::MouseButton button) { dgSortMouseDown(col, button); });
@@ -130,7 +140,10 @@ std::int32_t TfmConfig::GridSize() const { return tbSize_->value(); }
 
 bool TfmConfig::EasyMode() const { return rbEasy_->isChecked(); }
 
-void TfmConfig::tbColorsChange(int position) { laColors_->setText(tr(ColorsFormat, nullptr, position)); }
+void TfmConfig::tbColorsChange(int position) {
+  laColors_->setText(tr(ColorsFormat, nullptr, position));
+  dgSort_->TellChanges();
+}
 
 void TfmConfig::tbSizeChange(int position) { laSize_->setText(tr(SizeFormat).arg(position)); }
 
@@ -139,6 +152,11 @@ void TfmConfig::dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) con
   canvas.fillRect(rect, palette().color(QPalette::Base));
   BallPictures_.DrawBall(canvas, rect.left(), rect.top(), ColorOrderCopy_[static_cast<std::size_t>(col)], false,
                          col == SelectedCell_ && col < LastCell);
+}
+
+QString TfmConfig::dgSortCellName(int col) const {
+  const QString ball = BallDescription(ColorOrderCopy_[static_cast<std::size_t>(col)], BallPictures_.Symbols(), false);
+  return col < tbColors_->value() ? tr(InPlayName).arg(QString::number(col + 1), ball) : tr(NotInPlayName).arg(ball);
 }
 
 void TfmConfig::dgSortMouseDown(int col, Qt::MouseButton button) {
@@ -155,6 +173,7 @@ void TfmConfig::dgSortMouseUp(int col) {
   const auto first = ColorOrderCopy_.begin() + col;
   std::rotate(first, first + 1, ColorOrderCopy_.end());
   SelectCell(LastCell);
+  dgSort_->TellChanges();
 }
 
 bool TfmConfig::eventFilter(QObject* watched, QEvent* event) {
@@ -169,6 +188,7 @@ bool TfmConfig::eventFilter(QObject* watched, QEvent* event) {
 void TfmConfig::btResetClick() {
   ColorOrderCopy_ = IdentityColorOrder();
   dgSort_->update();
+  dgSort_->TellChanges();
 }
 
 void TfmConfig::Button1Click() { ShowHelp(this, hcConfiguration); }

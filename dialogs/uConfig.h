@@ -40,6 +40,8 @@ class TfmConfig : public QDialog {
   void tbColorsChange(int position);
   void tbSizeChange(int position);
   void dgSortDrawCell(QPainter& canvas, int col, const QRect& rect) const;
+  // A cell of the strip as assistive technology reads it: its place among the colors in play, and its ball.
+  QString dgSortCellName(int col) const;
   void dgSortMouseDown(int col, Qt::MouseButton button);
   void dgSortMouseMove(QPoint point, Qt::MouseButtons buttons);
   void dgSortMouseUp(int col);

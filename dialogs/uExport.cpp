@@ -49,6 +49,8 @@ const char* const MissingKeyText = QT_TRANSLATE_NOOP(
     "Scores cannot be authenticated: the program's code key is missing or damaged (maker.ini). Please reinstall the "
     "program.");
 const char* const CommentsPromptText = QT_TRANSLATE_NOOP("orbalo::TfmExport", "--> Start your comments here:");
+//: What assistive technology calls the text box that holds the mail.
+const char* const MemoName = QT_TRANSLATE_NOOP("orbalo::TfmExport", "Mail text");
 const char* const MemoFontFamily = "Courier New";
 const char* const MailLineBreak = "\r\n";
 
@@ -82,6 +84,8 @@ QToolButton* ToolButton(QWidget* parent, const char* name, const char* iconName,
   button->setIconSize(QSize(ToolIconSize, ToolIconSize));
   button->setAutoRaise(true);
   button->setToolTip(TfmExport::tr(hint));
+  // A button with only a picture is named for assistive technology as its tool tip.
+  button->setAccessibleName(button->toolTip());
   return button;
 }
 
@@ -142,6 +146,7 @@ QToolBar* TfmExport::CreateToolbar() {
 void TfmExport::CreateMemo() {
   MailText_ = new QPlainTextEdit(this);
   MailText_->setObjectName(QStringLiteral("Memo"));
+  MailText_->setAccessibleName(tr(MemoName));
   MailText_->setFont(MemoFont());
   MailText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }

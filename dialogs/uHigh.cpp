@@ -153,6 +153,7 @@ void TfmHigh::FormCreate() {
   const std::int32_t grid = Settings_.GridSize;
   Title_->setText(tr(Settings_.EasyMode ? EasyTitleFormat : TitleFormat, nullptr, colors).arg(grid));
   FitTitle();
+  ScoreList_->setAccessibleName(Title_->text());
   ModeIndex_ = Settings_.ModeIndex();
 
   for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {

@@ -45,6 +45,8 @@ TfmNewRecord::TfmNewRecord(QWidget* owner, const QString& prefill)
   edName_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{20}-\\x{ff}]*")), edName_));
   edName_->setGeometry(8, 35, 206, 21);
+  // The prompt names the field for assistive technology.
+  prompt->setBuddy(edName_);
   connect(edName_, &QLineEdit::textChanged, this, &TfmNewRecord::edNameChange);
 
   OkButton_->setObjectName(QStringLiteral("Button1"));

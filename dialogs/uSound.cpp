@@ -33,6 +33,12 @@ const std::array<const char*, SoundCueCount> CueNames = {
     QT_TRANSLATE_NOOP("orbalo::TfmSound", "Line completed"), QT_TRANSLATE_NOOP("orbalo::TfmSound", "New record")};
 const char* const TestText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Test");
 const char* const ResetText = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Clear sound");
+// What assistive technology calls the controls that carry no caption of their own.
+//: The list of the four moments of a game that may sound.
+const char* const CueListName = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Game events");
+const char* const FileListName = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Sound files");
+//: The edit box that shows the sound file of the chosen game event.
+const char* const FileName = QT_TRANSLATE_NOOP("orbalo::TfmSound", "Sound file");
 
 constexpr int WavItemHeight = 18;
 constexpr int WavColumns = 2;
@@ -82,10 +88,12 @@ void TfmSound::CreateControls() {
   lbName_->setObjectName(QStringLiteral("lbName"));
   lbName_->setGeometry(8, 8, 160, 78);
   lbName_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbName_->setAccessibleName(tr(CueListName));
   for (const char* name : CueNames) lbName_->addItem(tr(name));
 
   edWav_->setObjectName(QStringLiteral("edWav"));
   edWav_->setGeometry(176, 8, 172, 22);
+  edWav_->setAccessibleName(tr(FileName));
 
   btTest_->setObjectName(QStringLiteral("btTest"));
   btTest_->setGeometry(176, 36, 84, 25);
@@ -95,6 +103,7 @@ void TfmSound::CreateControls() {
   lbWavs_->setObjectName(QStringLiteral("lbWavs"));
   lbWavs_->setGeometry(8, 94, 340, 96);
   lbWavs_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lbWavs_->setAccessibleName(tr(FileListName));
   lbWavs_->setViewMode(QListView::ListMode);
   lbWavs_->setFlow(QListView::TopToBottom);
   lbWavs_->setWrapping(true);

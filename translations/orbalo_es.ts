@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>verde amarillento</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azul cielo</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>azul acero</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>bola blanca</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarilla</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>bola naranja</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola roja</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>bola marrón</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>bola verde amarillenta</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>bola verde oscuro</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>bola cian</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>bola azul cielo</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>bola azul acero</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>bola magenta</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>bola morada</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>bola gris</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>bola negra</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anillo</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>damero</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triángulo</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>asterisco</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>rombo</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>barras</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>diana</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>media luna</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>flecha</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>marco</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>reloj de arena</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>ángulo</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>trébol</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, elegida</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>vacía</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Fila %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -99,6 +317,16 @@
         <source>Reset color order</source>
         <translation>Restablecer orden</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Color %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Sin usar: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -156,6 +384,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Escriba aquí sus comentarios:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Texto del correo</translation>
     </message>
 </context>
 <context>
@@ -324,6 +557,28 @@
         <source>Unable to write to %1</source>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>ocultas</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -358,6 +613,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Quitar sonido</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Sucesos del juego</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Archivos de sonido</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Archivo de sonido</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>vert-jaune</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>bleu ciel</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>bleu acier</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>boule blanche</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>boule jaune</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>boule orange</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>boule rouge</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>boule marron</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>boule vert-jaune</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>boule verte</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>boule vert foncé</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>boule cyan</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>boule bleu ciel</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>boule bleu acier</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>boule bleue</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>boule magenta</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>boule violette</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>boule grise</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>boule noire</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anneau</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>damier</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>astérisque</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>losange</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>barres</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>croissant</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>flèche</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>cadre</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>sablier</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>chevron</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, sélectionnée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -99,6 +317,16 @@
         <source>Reset color order</source>
         <translation>Rétablir l’ordre des couleurs</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Couleur %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Hors jeu : %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -156,6 +384,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Saisissez vos commentaires ici&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Texte du message</translation>
     </message>
 </context>
 <context>
@@ -324,6 +557,28 @@
         <source>Unable to write to %1</source>
         <translation>Impossible d’écrire dans %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Boules suivantes</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>masquées</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -358,6 +613,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Effacer le son</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Événements du jeu</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Fichiers sonores</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Fichier sonore</translation>
     </message>
 </context>
 <context>

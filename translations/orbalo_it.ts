@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrone</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>verde giallo</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde scuro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azzurro</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>blu acciaio</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>pallina bianca</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>pallina gialla</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>pallina arancione</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>pallina rossa</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>pallina marrone</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>pallina verde giallo</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>pallina verde</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>pallina verde scuro</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>pallina ciano</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>pallina azzurra</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>pallina blu acciaio</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>pallina blu</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>pallina magenta</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>pallina viola</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>pallina grigia</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>pallina nera</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anello</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>scacchiera</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triangolo</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>asterisco</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>stella</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>rombo</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>barre</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>bersaglio</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>mezzaluna</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>freccia</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>cornice</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>clessidra</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>angolo</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>trifoglio</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, selezionata</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>vuota</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -99,6 +317,16 @@
         <source>Reset color order</source>
         <translation>Ripristina ordine</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Colore %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Non in gioco: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -156,6 +384,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Scrivi qui i tuoi commenti:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Testo del messaggio</translation>
     </message>
 </context>
 <context>
@@ -324,6 +557,28 @@
         <source>Unable to write to %1</source>
         <translation>Impossibile scrivere in %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Prossime palline</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Campo di gioco</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>nascoste</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -358,6 +613,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Rimuovi suono</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Eventi di gioco</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Elenco dei file audio</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>File audio</translation>
     </message>
 </context>
 <context>

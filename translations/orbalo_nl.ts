@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>wit</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>geel</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>oranje</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rood</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>bruin</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>geelgroen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>groen</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>donkergroen</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyaan</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>hemelsblauw</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>staalblauw</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blauw</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>paars</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>grijs</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>zwart</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>witte bal</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>gele bal</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>oranje bal</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>rode bal</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>bruine bal</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>geelgroene bal</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>groene bal</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>donkergroene bal</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>cyaan bal</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>hemelsblauwe bal</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>staalblauwe bal</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>blauwe bal</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>magenta bal</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>paarse bal</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>grijze bal</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>zwarte bal</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>dambord</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>driehoek</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>sterretje</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>ster</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>ruit</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>balken</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>schietschijf</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>maansikkel</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>pijl</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>kader</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>zandloper</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>punt</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>hoek</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>klaverblad</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, gekozen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>leeg</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Rij %1, kolom %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -99,6 +317,16 @@
         <source>Reset color order</source>
         <translation>Kleurvolgorde herstellen</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Kleur %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Niet in het spel: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -156,6 +384,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Typ hier je opmerkingen:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Tekst van de mail</translation>
     </message>
 </context>
 <context>
@@ -324,6 +557,28 @@
         <source>Unable to write to %1</source>
         <translation>Kan niet schrijven naar %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Volgende ballen</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Speelbord</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>verborgen</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -358,6 +613,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Geluid wissen</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Spelgebeurtenissen</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Geluidsbestanden</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Geluidsbestand</translation>
     </message>
 </context>
 <context>

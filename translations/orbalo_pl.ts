@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>pomarańczowy</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>brązowy</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>żółtozielony</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>ciemnozielony</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyjanowy</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>błękitny</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>stalowoniebieski</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>purpurowy</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>biała kulka</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>żółta kulka</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>pomarańczowa kulka</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>czerwona kulka</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>brązowa kulka</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>żółtozielona kulka</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>zielona kulka</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>ciemnozielona kulka</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>cyjanowa kulka</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>błękitna kulka</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>stalowoniebieska kulka</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>niebieska kulka</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>purpurowa kulka</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>fioletowa kulka</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>szara kulka</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>czarna kulka</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>pierścień</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>szachownica</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>trójkąt</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>gwiazdka</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>gwiazda</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>romb</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>belki</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>tarcza</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>półksiężyc</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>strzałka</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>ramka</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>klepsydra</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>kropka</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>daszek</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>koniczyna</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, wybrana</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>puste</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -100,6 +318,16 @@
         <source>Reset color order</source>
         <translation>Przywróć kolejność kolorów</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Kolor %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Poza grą: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -157,6 +385,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Tutaj wpisz swoje uwagi:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Treść wiadomości</translation>
     </message>
 </context>
 <context>
@@ -331,6 +564,28 @@
         <source>Unable to write to %1</source>
         <translation>Nie można zapisać do %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Następne kulki</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>ukryte</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -365,6 +620,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Usuń dźwięk</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Zdarzenia w grze</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Pliki dźwiękowe</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Plik dźwiękowy</translation>
     </message>
 </context>
 <context>

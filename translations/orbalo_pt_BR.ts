@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>branco</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrom</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>verde-amarelado</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde-escuro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>azul-celeste</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>azul-aço</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>roxo</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>preto</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>bola branca</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>bola laranja</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>bola marrom</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>bola verde-amarelada</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>bola verde-escura</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>bola ciano</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>bola azul-celeste</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>bola azul-aço</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>bola magenta</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>bola roxa</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>bola cinza</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>bola preta</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anel</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>xadrez</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>triângulo</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>asterisco</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrela</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>losango</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>barras</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>alvo</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>meia-lua</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>seta</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>moldura</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>ampulheta</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>ponto</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>ângulo</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>trevo</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, selecionada</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>vazia</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Linha %1, coluna %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -99,6 +317,16 @@
         <source>Reset color order</source>
         <translation>Restaurar ordem das cores</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Cor %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Fora de jogo: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -156,6 +384,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Escreva seus comentários a partir daqui:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Texto do e-mail</translation>
     </message>
 </context>
 <context>
@@ -324,6 +557,28 @@
         <source>Unable to write to %1</source>
         <translation>Não foi possível gravar em %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Próximas bolas</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>ocultas</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -358,6 +613,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Remover som</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>Eventos do jogo</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Arquivos de som</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Arquivo de som</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,224 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>orbalo::TBallNames</name>
+    <message>
+        <source>white</source>
+        <translation>белый</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>жёлтый</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>оранжевый</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>красный</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>коричневый</translation>
+    </message>
+    <message>
+        <source>yellow-green</source>
+        <translation>жёлто-зелёный</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>зелёный</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>тёмно-зелёный</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>бирюзовый</translation>
+    </message>
+    <message>
+        <source>sky blue</source>
+        <translation>голубой</translation>
+    </message>
+    <message>
+        <source>steel blue</source>
+        <translation>стально-синий</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>синий</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>пурпурный</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>фиолетовый</translation>
+    </message>
+    <message>
+        <source>gray</source>
+        <translation>серый</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>чёрный</translation>
+    </message>
+    <message>
+        <source>white ball</source>
+        <translation>белый шар</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>жёлтый шар</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>оранжевый шар</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>красный шар</translation>
+    </message>
+    <message>
+        <source>brown ball</source>
+        <translation>коричневый шар</translation>
+    </message>
+    <message>
+        <source>yellow-green ball</source>
+        <translation>жёлто-зелёный шар</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>зелёный шар</translation>
+    </message>
+    <message>
+        <source>dark green ball</source>
+        <translation>тёмно-зелёный шар</translation>
+    </message>
+    <message>
+        <source>cyan ball</source>
+        <translation>бирюзовый шар</translation>
+    </message>
+    <message>
+        <source>sky blue ball</source>
+        <translation>голубой шар</translation>
+    </message>
+    <message>
+        <source>steel blue ball</source>
+        <translation>стально-синий шар</translation>
+    </message>
+    <message>
+        <source>blue ball</source>
+        <translation>синий шар</translation>
+    </message>
+    <message>
+        <source>magenta ball</source>
+        <translation>пурпурный шар</translation>
+    </message>
+    <message>
+        <source>purple ball</source>
+        <translation>фиолетовый шар</translation>
+    </message>
+    <message>
+        <source>gray ball</source>
+        <translation>серый шар</translation>
+    </message>
+    <message>
+        <source>black ball</source>
+        <translation>чёрный шар</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>кольцо</translation>
+    </message>
+    <message>
+        <source>checker</source>
+        <translation>шахматка</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>треугольник</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>звёздочка</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>звезда</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>ромб</translation>
+    </message>
+    <message>
+        <source>bars</source>
+        <translation>полосы</translation>
+    </message>
+    <message>
+        <source>bullseye</source>
+        <translation>мишень</translation>
+    </message>
+    <message>
+        <source>crescent</source>
+        <translation>полумесяц</translation>
+    </message>
+    <message>
+        <source>arrow</source>
+        <translation>стрелка</translation>
+    </message>
+    <message>
+        <source>frame</source>
+        <translation>рамка</translation>
+    </message>
+    <message>
+        <source>hourglass</source>
+        <translation>песочные часы</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>точка</translation>
+    </message>
+    <message>
+        <source>chevron</source>
+        <translation>уголок</translation>
+    </message>
+    <message>
+        <source>trefoil</source>
+        <translation>трилистник</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A ball and the symbol drawn on it: &quot;red ball, plus&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, picked</source>
+        <extracomment>The ball the player picked to move, drawn pale: &quot;red ball, picked&quot;.</extracomment>
+        <translation>%1, выбран</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A board cell without a ball.</extracomment>
+        <translation>пусто</translation>
+    </message>
+</context>
+<context>
+    <name>orbalo::TBoardView</name>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <extracomment>A cell of the board, counted from 1 at the top left; %3 is what it holds: &quot;Row 3, column 5: red ball&quot;.</extracomment>
+        <translation>Строка %1, столбец %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orbalo::TDialogText</name>
     <message>
         <source>Ok</source>
@@ -100,6 +318,16 @@
         <source>Reset color order</source>
         <translation>Сбросить порядок цветов</translation>
     </message>
+    <message>
+        <source>Color %1: %2</source>
+        <extracomment>A cell of the color strip as assistive technology reads it: &quot;Color 1: white ball&quot;.</extracomment>
+        <translation>Цвет %1: %2</translation>
+    </message>
+    <message>
+        <source>Not in play: %1</source>
+        <extracomment>A cell of the color strip past the colors in play: &quot;Not in play: cyan ball&quot;.</extracomment>
+        <translation>Не в игре: %1</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmConfirm</name>
@@ -157,6 +385,11 @@
     <message>
         <source>--&gt; Start your comments here:</source>
         <translation>--&gt; Ваши комментарии пишите ниже:</translation>
+    </message>
+    <message>
+        <source>Mail text</source>
+        <extracomment>What assistive technology calls the text box that holds the mail.</extracomment>
+        <translation>Текст письма</translation>
     </message>
 </context>
 <context>
@@ -331,6 +564,28 @@
         <source>Unable to write to %1</source>
         <translation>Не удаётся выполнить запись в %1</translation>
     </message>
+    <message>
+        <source>Score</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Next balls</source>
+        <translation>Следующие шары</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Игровое поле</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <extracomment>What assistive technology reads for the preview while the menu&apos;s &quot;Show next balls&quot; is off.</extracomment>
+        <translation>скрыты</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>The colours of the three next balls, left to right: &quot;red, green, blue&quot;.</extracomment>
+        <translation>%1, %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>orbalo::TfmSound</name>
@@ -365,6 +620,20 @@
     <message>
         <source>Clear sound</source>
         <translation>Убрать звук</translation>
+    </message>
+    <message>
+        <source>Game events</source>
+        <extracomment>The list of the four moments of a game that may sound.</extracomment>
+        <translation>События игры</translation>
+    </message>
+    <message>
+        <source>Sound files</source>
+        <translation>Звуковые файлы</translation>
+    </message>
+    <message>
+        <source>Sound file</source>
+        <extracomment>The edit box that shows the sound file of the chosen game event.</extracomment>
+        <translation>Звуковой файл</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // Draws the board's cells and its cursor, and turns presses and keys into chosen cells.
 #include "BoardView.h"
 
+#include "BallNames.h"
+
 #include <QPainter>
 
 namespace orbalo {
@@ -26,13 +28,19 @@ TBoardView::TBoardView(const TGame& game, const TGameSettings& settings, QWidget
   // Connected before anyone else, so that the cursor stands on the cell before the press is acted on.
   connect(this, &TDrawGrid::CellPressed, this, [this](int col, int row, Qt::MouseButton) { MousePressed(col, row); });
   SetKeyHandler([this](int key, Qt::KeyboardModifiers modifiers) { return KeyPressed(key, modifiers); });
+  SetCellNames(TGridRole::Table, [this](int col, int row) { return CellName(col, row); });
   // The board is the only control that takes the focus, so it has it whenever the window is active.
   setFocusPolicy(Qt::StrongFocus);
 }
 
 void TBoardView::SetPictures(const TBallPictures* pictures) {
   Pictures_ = pictures;
+  BoardChanged();
+}
+
+void TBoardView::BoardChanged() {
   update();
+  TellChanges();
 }
 
 void TBoardView::UpdateLayout() {
@@ -41,26 +49,49 @@ void TBoardView::UpdateLayout() {
 }
 
 void TBoardView::ResetCursor() {
-  Cursor_.Reset();
+  MoveCursor([this] { Cursor_.Reset(); });
   update();
 }
 
+TBoardView::TCellLook TBoardView::LookOf(int col, int row) const {
+  if (Game_.PlayState == psNoGame || Pictures_ == nullptr) return {};
+  const TGameState& state = Game_.State;
+  return {state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)],
+          Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol};
+}
+
 void TBoardView::DrawCell(QPainter& canvas, int col, int row, const QRect& rect) const {
-  if (Game_.PlayState == psNoGame || Pictures_ == nullptr) {
+  const TCellLook look = LookOf(col, row);
+  if (look.Colour == 0) {
     canvas.fillRect(rect, Qt::white);
   } else {
-    const TGameState& state = Game_.State;
-    const bool selected = Game_.PlayState == psPickTarget && row == state.SourceRow && col == state.SourceCol;
-    DrawBallCell(canvas, rect, *Pictures_, Settings_.ColorOrder,
-                 state.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)], Settings_.BigSize,
-                 selected);
+    DrawBallCell(canvas, rect, *Pictures_, Settings_.ColorOrder, look.Colour, Settings_.BigSize, look.Picked);
   }
   if (Cursor_.Shown() && col == Cursor_.Col() && row == Cursor_.Row())
     DrawCursorFrame(canvas, rect, palette().color(QPalette::Highlight));
 }
 
+QString TBoardView::CellName(int col, int row) const {
+  const TCellLook look = LookOf(col, row);
+  const bool ball = look.Colour > 0 && look.Colour <= PictureCount;
+  const QString content =
+      ball ? BallDescription(Settings_.ColorOrder[static_cast<std::size_t>(look.Colour - 1)], Pictures_->Symbols(),
+                             look.Picked)
+           : EmptyCellName();
+  //: A cell of the board, counted from 1 at the top left; %3 is what it holds: "Row 3, column 5: red ball".
+  return tr("Row %1, column %2: %3").arg(QString::number(row + 1), QString::number(col + 1), content);
+}
+
+std::optional<TGridCell> TBoardView::FocusCell() const { return TGridCell{Cursor_.Col(), Cursor_.Row()}; }
+
+void TBoardView::MoveCursor(const std::function<void()>& move) {
+  const TGridCell before{Cursor_.Col(), Cursor_.Row()};
+  move();
+  if (before.Col != Cursor_.Col() || before.Row != Cursor_.Row()) TellFocus();
+}
+
 void TBoardView::MousePressed(int col, int row) {
-  Cursor_.MoveTo(col, row);
+  MoveCursor([this, col, row] { Cursor_.MoveTo(col, row); });
   update();
   emit CellChosen(col, row);
 }
@@ -70,7 +101,7 @@ bool TBoardView::KeyPressed(int key, Qt::KeyboardModifiers modifiers) {
   if (boardKey == TBoardKey::None || Game_.PlayState == psNoGame) return false;
   update();
   if (boardKey != TBoardKey::Act) {
-    Cursor_.Step(boardKey, ColCount(), RowCount());
+    MoveCursor([this, boardKey] { Cursor_.Step(boardKey, ColCount(), RowCount()); });
     return true;
   }
   Cursor_.Show();

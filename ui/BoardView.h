@@ -9,6 +9,8 @@
 #include "GameSettings.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -33,13 +35,29 @@ class TBoardView : public TDrawGrid {
   // Puts the cursor back where a game starts.
   void ResetCursor();
   const TBoardCursor& Cursor() const { return Cursor_; }
+  // Repaints the board after the game or the look of its balls changed, and tells assistive technology which
+  // cells now read differently.
+  void BoardChanged();
+
+  // What a cell shows, as assistive technology reads it: "Row 3, column 5: red ball".
+  QString CellName(int col, int row) const;
+  // The cursor's cell.
+  std::optional<TGridCell> FocusCell() const override;
 
  signals:
   // A cell pressed with any mouse button, or the cursor's cell with Space or Enter; the cursor already stands on it.
   void CellChosen(int col, int row);
 
  private:
+  // The colour number a cell shows (0 for none) and whether its ball is the picked one, drawn pale.
+  struct TCellLook {
+    std::int32_t Colour = 0;
+    bool Picked = false;
+  };
+  TCellLook LookOf(int col, int row) const;
   void DrawCell(QPainter& canvas, int col, int row, const QRect& rect) const;
+  // Moves the cursor; assistive technology hears of the new cell when the cursor left the one it was on.
+  void MoveCursor(const std::function<void()>& move);
   void MousePressed(int col, int row);
   bool KeyPressed(int key, Qt::KeyboardModifiers modifiers);
 

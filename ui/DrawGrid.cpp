@@ -1,6 +1,10 @@
 // Frame, separators, cell geometry and mouse mapping of the owner-drawn grid.
 #include "DrawGrid.h"
 
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -9,17 +13,27 @@
 namespace orbalo {
 
 TDrawGrid::TDrawGrid(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleFactory();
+  QAccessible::installActivationObserver(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   UpdateSize();
 }
 
+TDrawGrid::~TDrawGrid() { QAccessible::removeActivationObserver(this); }
+
 void TDrawGrid::SetGrid(int cols, int rows, int cellWidth, int cellHeight) {
+  const bool reshaped = cols != Cols_ || rows != Rows_;
   Cols_ = cols;
   Rows_ = rows;
   CellWidth_ = cellWidth;
   CellHeight_ = cellHeight;
   UpdateSize();
   update();
+  if (reshaped && CellName_) {
+    RememberTold();
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TDrawGrid::SetDrawCell(DrawCellHandler handler) {
@@ -28,6 +42,69 @@ void TDrawGrid::SetDrawCell(DrawCellHandler handler) {
 }
 
 void TDrawGrid::SetKeyHandler(KeyHandler handler) { KeyHandler_ = std::move(handler); }
+
+void TDrawGrid::SetCellNames(TGridRole role, CellNameHandler handler) {
+  Role_ = role;
+  CellName_ = std::move(handler);
+  RememberTold();
+}
+
+void TDrawGrid::SetValueText(ValueHandler handler) {
+  Role_ = TGridRole::Picture;
+  Value_ = std::move(handler);
+  RememberTold();
+}
+
+void TDrawGrid::accessibilityActiveChanged(bool) { RememberTold(); }
+
+void TDrawGrid::RememberTold() {
+  const bool listening = QAccessible::isActive();
+  ToldNames_ = listening ? CellNames() : QStringList();
+  ToldValue_ = listening ? ValueText() : QString();
+}
+
+QString TDrawGrid::CellName(int col, int row) const { return CellName_ ? CellName_(col, row) : QString(); }
+
+QString TDrawGrid::ValueText() const { return Value_ ? Value_() : QString(); }
+
+QStringList TDrawGrid::CellNames() const {
+  QStringList names;
+  if (!CellName_) return names;
+  names.reserve(Cols_ * Rows_);
+  for (int row = 0; row < Rows_; ++row) {
+    for (int col = 0; col < Cols_; ++col) names << CellName_(col, row);
+  }
+  return names;
+}
+
+std::optional<TGridCell> TDrawGrid::FocusCell() const { return std::nullopt; }
+
+void TDrawGrid::TellChanges() {
+  if (!QAccessible::isActive()) return;
+  const QStringList names = CellNames();
+  for (int index = 0; index < names.size(); ++index) {
+    if (index < ToldNames_.size() && names[index] == ToldNames_[index]) continue;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+  }
+  ToldNames_ = names;
+  const QString value = ValueText();
+  if (value != ToldValue_) {
+    ToldValue_ = value;
+    // AT-SPI carries only numbers as values, so a picture's value goes out as its description as well.
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void TDrawGrid::TellFocus() {
+  const std::optional<TGridCell> cell = FocusCell();
+  if (!cell || !hasFocus()) return;
+  QAccessibleEvent event(this, QAccessible::Focus);
+  event.setChild(cell->Row * Cols_ + cell->Col);
+  QAccessible::updateAccessibility(&event);
+}
 
 void TDrawGrid::UpdateSize() {
   // Cells and the separators between them inside the frame; the line after the last cell falls outside.
@@ -95,6 +172,12 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     event->accept();
   else
     QWidget::keyPressEvent(event);
+}
+
+void TDrawGrid::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // Qt tells of the grid's focus after this handler; the focus cell's comes after it.
+  QMetaObject::invokeMethod(this, &TDrawGrid::TellFocus, Qt::QueuedConnection);
 }
 
 }  // namespace orbalo

@@ -1,6 +1,9 @@
 // Look and text handling of the LED score display.
 #include "LedDisplay.h"
 
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -38,6 +41,7 @@ void DrawSunkenBorder(QPainter& painter, const QRectF& rect) {
 }  // namespace
 
 TLedDisplay::TLedDisplay(QWidget* parent) : QLCDNumber(CellCount, parent) {
+  InstallAccessibleFactory();
   setSegmentStyle(QLCDNumber::Flat);
   // Drawn here rather than through a style sheet, whose machinery the window would load before its first paint
   // for this one widget. The raised shadow keeps the half-pixel offset QLCDNumber draws framed digits with.
@@ -53,9 +57,14 @@ TLedDisplay::TLedDisplay(QWidget* parent) : QLCDNumber(CellCount, parent) {
 QString TLedDisplay::ShownText() const { return Text_.left(CellCount).leftJustified(CellCount, QLatin1Char(' ')); }
 
 void TLedDisplay::SetText(const QString& text) {
+  const QString before = Value();
   Text_ = text;
   // QLCDNumber keeps the rightmost characters of a long text and right-aligns a short one; we want neither.
   display(ShownText());
+  if (Value() != before) {
+    QAccessibleValueChangeEvent event(this, Value().toInt());
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void TLedDisplay::paintEvent(QPaintEvent* event) {

@@ -19,6 +19,9 @@ class TLedDisplay : public QLCDNumber {
   void SetText(const QString& text);
   // What the cells show, one character each.
   QString ShownText() const;
+  // The whole text without its padding ("10" for "  10"), also where the cells show only its first four
+  // characters: what assistive technology reads as the display's value.
+  QString Value() const { return Text_.trimmed(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -208,6 +208,8 @@ void TResourcesTest::helpTopics() {
     QCOMPARE(topic.path(), page);
     QVERIFY2(anchors.contains(topic.fragment()), qPrintable(topic.toString()));
   }
+  // The topics the contents lead to without a help context of their own.
+  for (const char* topic : {"keyboard", "accessibility"}) QVERIFY2(anchors.contains(QLatin1String(topic)), topic);
   const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
   int links = 0;
   for (const QRegularExpressionMatch& match : link.globalMatch(html)) {

@@ -2,6 +2,7 @@
 // every dialog show no text in English but those that are rightly the same, and each text whole.
 #include "BallPictures.h"
 #include "Controls.h"
+#include "DrawGrid.h"
 #include "MainWindowStart.h"
 #include "ModalScript.h"
 #include "PseudoCatalogue.h"
@@ -98,7 +99,7 @@ QString Cut(const QWidget* control) {
 }
 
 // The texts of the controls in form: labels, buttons, check boxes, radio buttons, the headers of lists, the items of
-// the cue list, and the tool tips of tool buttons.
+// the cue list, the tool tips of tool buttons, and what a screen reader reads of them.
 void CollectTexts(const QWidget& form, const QString& where, TTexts& texts, QStringList& faults) {
   texts.push_back({where + QStringLiteral(" title"), form.windowTitle(), nullptr});
   for (QWidget* control : form.findChildren<QWidget*>()) {
@@ -125,6 +126,14 @@ void CollectTexts(const QWidget& form, const QString& where, TTexts& texts, QStr
         if (list->viewport()->width() < list->fontMetrics().horizontalAdvance(item))
           faults << QStringLiteral("%1 cuts its item \"%2\"").arg(name, item);
       }
+    }
+    // What a screen reader reads and the screen does not show: the names given to controls, the first cell of a
+    // drawn grid and the value of a drawn picture.
+    if (!control->accessibleName().isEmpty())
+      texts.push_back({name + QStringLiteral(" accessible name"), control->accessibleName(), nullptr});
+    if (auto* grid = qobject_cast<TDrawGrid*>(control)) {
+      const QString read = grid->AccessibleRole() == TGridRole::Picture ? grid->ValueText() : grid->CellName(0, 0);
+      if (!read.isEmpty()) texts.push_back({name + QStringLiteral(" read"), read, nullptr});
     }
   }
 }
