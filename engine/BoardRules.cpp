@@ -66,6 +66,8 @@ bool TGame::CheckRuns(std::int32_t row, std::int32_t col) {
   for (const TAxis& axis : Axes) {
     const std::int32_t k = CountRun(row, col, axis.First, colour) + CountRun(row, col, axis.Second, colour);
     if (k < MinRunNeighbours) continue;
+    // No run of five stands on the board before the ball arrives, so a run holds nine balls at the most.
+    assert(k - MinRunNeighbours < static_cast<std::int32_t>(RunScores.size()));
     points += RunScores[static_cast<std::size_t>(k - MinRunNeighbours)];
     RemoveRun(row, col, axis.First, colour);
     RemoveRun(row, col, axis.Second, colour);
