@@ -42,9 +42,11 @@ std::string_view TrimMailLine(std::string_view line) {
 // every name of a mail this way.
 std::vector<std::string_view> NameReadings(std::string_view field) {
   std::vector<std::string_view> readings;
-  for (std::size_t length = 0; length <= field.size() && length <= MaxNameLength; ++length) {
-    if (field.size() == std::min(length + NameFieldPadding, NameFieldWidth) &&
-        field.find_first_not_of(' ', length) == std::string_view::npos) {
+  // A name reaches at least to the field's last character that is not a blank.
+  const std::size_t lastNonBlank = field.find_last_not_of(' ');
+  const std::size_t shortest = lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1;
+  for (std::size_t length = shortest; length <= field.size() && length <= MaxNameLength; ++length) {
+    if (field.size() == std::min(length + NameFieldPadding, NameFieldWidth)) {
       readings.push_back(field.substr(0, length));
     }
   }
