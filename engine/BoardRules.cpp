@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <limits>
 
 namespace orbalo {
 
@@ -74,7 +75,9 @@ bool TGame::CheckRuns(std::int32_t row, std::int32_t col) {
   }
   if (points <= 0) return false;
   Host_.PlayCue(scLine);
-  State.Score += points;
+  // A saved game may carry any score; one at the top of its range stays there rather than wrapping round.
+  constexpr std::int32_t HighestScore = std::numeric_limits<std::int32_t>::max();
+  State.Score = State.Score > HighestScore - points ? HighestScore : State.Score + points;
   ShowScoreText();
   Cell(row, col) = 0;
   ++State.FreeCells;
