@@ -44,6 +44,10 @@ std::optional<std::vector<std::uint32_t>> DecodeUtf8(std::string_view text) {
 }
 
 std::optional<std::string> Latin1FromUtf8(std::string_view text) {
+  // Most lines of a mail are plain ASCII, which is not decoded at all.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+    return std::nullopt;
+  }
   const auto codePoints = DecodeUtf8(text);
   if (!codePoints || codePoints->size() == text.size()) return std::nullopt;
   if (std::any_of(codePoints->begin(), codePoints->end(), [](std::uint32_t c) { return c > 0xFF; })) return std::nullopt;
