@@ -1,5 +1,6 @@
 # Where an installed Orbalo puts its files: the programs, the game's data, its desktop entry, icons, metainfo
-# and manual pages, laid out as GNU and freedesktop.org expect.
+# and manual pages, laid out as GNU and freedesktop.org expect (or as Debian lays out a game, with
+# CMAKE_INSTALL_BINDIR=games and ORBALO_DATA_SUBDIR=games/orbalo).
 # ORBALO_APP_ID and ORBALO_INSTALL_DATADIR are set at the top, where the program learns its data folder.
 
 set(orbalo_desktop_dir ${PROJECT_SOURCE_DIR}/resources/desktop)
@@ -7,7 +8,8 @@ set(orbalo_man_dir ${PROJECT_SOURCE_DIR}/resources/man)
 
 install(TARGETS orbalo-verify RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/maker.ini DESTINATION ${ORBALO_INSTALL_DATADIR})
-install(FILES ${PROJECT_SOURCE_DIR}/resources/doc/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orbalo)
+# The one copyright file, in the machine-readable form the Debian package ships too.
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orbalo)
 
 # Manual pages are installed compressed, as Debian keeps them; -n leaves out the name and time, so that every
 # build writes the same bytes.

@@ -14,7 +14,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "scored; a move that completes nothing brings three new balls."
   ""
   "Every combination of mode, colours and board size keeps its own table of the"
-  "ten best scores, and the best scores can be sent to the maker by mail.")
+  "ten best scores, and the best scores can be sent to the maker by mail."
+  ""
+  "The game and its help speak English, German, Spanish, French, Italian, Dutch,"
+  "Polish, Brazilian Portuguese and Russian.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://www.vantrel.example/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build type may keep debugging information; the package ships the programs without it.
@@ -24,5 +27,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own catalogues, for the buttons of its message boxes in the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <limits>
 
 namespace orbalo {
 
@@ -66,13 +67,17 @@ bool TGame::CheckRuns(std::int32_t row, std::int32_t col) {
   for (const TAxis& axis : Axes) {
     const std::int32_t k = CountRun(row, col, axis.First, colour) + CountRun(row, col, axis.Second, colour);
     if (k < MinRunNeighbours) continue;
+    // No run of five stands on the board before the ball arrives, so a run holds nine balls at the most.
+    assert(k - MinRunNeighbours < static_cast<std::int32_t>(RunScores.size()));
     points += RunScores[static_cast<std::size_t>(k - MinRunNeighbours)];
     RemoveRun(row, col, axis.First, colour);
     RemoveRun(row, col, axis.Second, colour);
   }
   if (points <= 0) return false;
   Host_.PlayCue(scLine);
-  State.Score += points;
+  // A saved game may carry any score; one at the top of its range stays there rather than wrapping round.
+  constexpr std::int32_t HighestScore = std::numeric_limits<std::int32_t>::max();
+  State.Score = State.Score > HighestScore - points ? HighestScore : State.Score + points;
   ShowScoreText();
   Cell(row, col) = 0;
   ++State.FreeCells;

@@ -25,8 +25,9 @@ struct TSavedGame {
 };
 
 // Why game cannot be a game in progress, or empty when it can: grid 9..16 and colours 5..9, the colour order a
-// permutation of the 16 pictures, colours 0..C inside the N x N square and 0 outside it, FreeCells the number of
-// empty cells and above 0 (a full board has ended its game), next colours 1..C and a score of at least 0.
+// permutation of the 16 pictures, colours 0..C inside the N x N square and 0 outside it, no five balls of one
+// colour in a row on any axis (the game removes each run it completes), FreeCells the number of empty cells and
+// above 0 (a full board has ended its game), next colours 1..C and a score of at least 0.
 std::string_view SavedGameProblem(const TSavedGame& game);
 
 }  // namespace orbalo

@@ -6,7 +6,8 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-multimedia-dev libxcb1-
           qt6-l10n-tools qt6-translations-l10n libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-dev xvfb xdotool x11-apps x11-utils openbox python3
           desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
-          qt6-base-private-dev dbus at-spi2-core python3-pyatspi)
+          qt6-base-private-dev dbus at-spi2-core python3-pyatspi
+          build-essential debhelper lintian devscripts blhc autopkgtest xauth)
 
 missing=()
 for package in "${packages[@]}"; do

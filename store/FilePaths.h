@@ -39,8 +39,8 @@ struct TFileLocations {
   std::filesystem::path StateDir;
 };
 
-// The installed data folder as seen from the executable's folder, as the install rules lay it out
-// ("../share/orbalo").
+// The installed data folder as seen from the executable's folder, as the build configured the install layout
+// ("../share/orbalo", or "../share/games/orbalo" with Debian's games/ and share/games/orbalo).
 std::string_view ShippedDirFromProgram();
 
 // Portable when the executable's folder holds maker.ini: every file there, the settings and high scores named

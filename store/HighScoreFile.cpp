@@ -5,7 +5,9 @@
 #include "FileRead.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace orbalo {
 
@@ -17,25 +19,28 @@ constexpr std::size_t ScoreOffset = 1 + MaxNameLength;
 
 void DecodeHighScores(std::string_view bytes, THighScoreTable& table) {
   table.Reset();
-  std::string file(HighScoreFileBytes, '\0');
-  std::copy_n(bytes.begin(), std::min(bytes.size(), file.size()), file.begin());
-  for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
-    const auto* slot =
-        reinterpret_cast<const std::uint8_t*>(file.data()) + static_cast<std::size_t>(p) * HighScoreSlotBytes;
+  bytes = bytes.substr(0, HighScoreFileBytes);
+  // Slot by slot from the bytes themselves, without a padded copy of the whole file; the slots the bytes do not
+  // reach stay as Reset() leaves them, all zero.
+  for (std::int32_t p = 0; static_cast<std::size_t>(p) * HighScoreSlotBytes < bytes.size(); ++p) {
+    std::array<std::uint8_t, HighScoreSlotBytes> slot{};
+    const std::string_view arrived = bytes.substr(static_cast<std::size_t>(p) * HighScoreSlotBytes, HighScoreSlotBytes);
+    std::copy(arrived.begin(), arrived.end(), slot.begin());
     THighScoreEntry& entry = table.Slot(p);
-    std::copy_n(slot, entry.Name.size(), entry.Name.begin());
+    std::copy_n(slot.begin(), entry.Name.size(), entry.Name.begin());
     entry.Name[0] = std::min<std::uint8_t>(entry.Name[0], MaxNameLength);
-    entry.Score = static_cast<std::int32_t>(LoadLittleEndian32(slot + ScoreOffset));
+    entry.Score = static_cast<std::int32_t>(LoadLittleEndian32(slot.data() + ScoreOffset));
   }
 }
 
 std::string EncodeHighScores(const THighScoreTable& table) {
-  std::string file;
-  file.reserve(HighScoreFileBytes);
+  // Each slot written in place into the whole file, rather than grown a few bytes at a time.
+  std::string file(HighScoreFileBytes, '\0');
   for (std::int32_t p = 0; p < HighScoreSlots; ++p) {
     const THighScoreEntry& entry = table.Slot(p);
-    for (const std::uint8_t byte : entry.Name) file += static_cast<char>(byte);
-    AppendLittleEndian(file, static_cast<std::uint32_t>(entry.Score));
+    char* slot = file.data() + static_cast<std::size_t>(p) * HighScoreSlotBytes;
+    std::memcpy(slot, entry.Name.data(), entry.Name.size());
+    StoreLittleEndian(slot + ScoreOffset, static_cast<std::uint32_t>(entry.Score));
   }
   return file;
 }

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,12 @@ class TIniFile {
   // A file whose current text is given, for callers that already hold it.
   static TIniFile FromText(std::filesystem::path path, std::string_view text);
 
+  // Lines refer into the text the file holds, which stays where it is when the file is moved but not when copied.
+  TIniFile(TIniFile&&) noexcept = default;
+  TIniFile& operator=(TIniFile&&) noexcept = default;
+  TIniFile(const TIniFile&) = delete;
+  TIniFile& operator=(const TIniFile&) = delete;
+
   const std::filesystem::path& Path() const;
   // The whole text as Save() would write it.
   std::string Text() const;
@@ -63,23 +71,73 @@ class TIniFile {
   bool Save(const TWriteBytes& writeBytes);
 
  private:
+  enum class TLineKind : std::uint8_t { Other, Header, Entry };
+  // What ends a line: "\n", "\r\n", or nothing for a last line without a line break.
+  enum class TLineEnd : std::uint8_t { None, Lf, CrLf };
+  // A line with what it is, worked out once when its content is set, so that lookups need not parse it again.
+  // Kept small: a file's lines are held together and moved as a whole whenever a new line needs the room.
+  // Content lies in the text read, or, once the line is written, in the file's own copy of the new content.
   struct TLine {
-    std::string Content;
-    std::string Ending;  // "\r\n", "\n", or empty for a last line without one
+    std::string_view Content;
+    TLineEnd End = TLineEnd::None;
+    TLineKind Kind = TLineKind::Other;
+    // Where a header's section name or an entry's key lies in Content.
+    std::size_t NameStart = 0;
+    std::size_t NameSize = 0;
+    // Where an entry's value lies in Content (just after the "=" when it is empty).
+    std::size_t ValueStart = 0;
+    std::size_t ValueSize = 0;
   };
 
-  TIniFile(std::filesystem::path path, std::string_view text, bool unreadable);
+  // The lines of a section: its header and the end of its lines (the next header, or the end of the text).
+  struct TSectionLines {
+    std::size_t Header;
+    std::size_t End;
+  };
+
+  static TLine MakeLine(std::string_view content, TLineEnd end);
+  // Keeps the parts, one after the other, for as long as the file lives, so that a line can refer to them.
+  std::string_view Keep(std::initializer_list<std::string_view> parts);
+  static std::string_view EndText(TLineEnd end);
+  // Whether the header's section name or the entry's key is name, without regard to ASCII case.
+  static bool Named(const TLine& line, std::string_view name);
+  static std::string_view ValueOf(const TLine& line);
+  void AppendLine(TLine line);
+  std::optional<TSectionLines> FindSection(std::string_view section) const;
+
+  TIniFile(std::filesystem::path path, std::string text, bool unreadable);
   static TIniFile FromFile(std::filesystem::path path);
   std::optional<std::size_t> FindEntry(std::string_view section, std::string_view key) const;
+  // The key's entry in the section, or, when it has none, where a new entry for it goes: after the section's
+  // last entry, or after its header when it has none. One pass, as a write of the settings adds many keys.
+  struct TKeyPlace {
+    std::optional<std::size_t> Entry;
+    std::size_t InsertAt;
+  };
+  TKeyPlace FindKey(const TSectionLines& lines, std::string_view key) const;
   std::optional<std::string_view> FindValue(std::string_view section, std::string_view key) const;
-  // Where a new key of section goes: after the section's last entry, or after its header when it has none.
-  std::optional<std::size_t> InsertionPoint(std::string_view section) const;
   void EndLastLine();
 
   std::filesystem::path Path_;
-  std::string Prefix_;  // a UTF-8 byte-order mark, when the file begins with one
+  // Held through a pointer so that the lines' views stay valid when the file is moved: a short string would
+  // move its characters.
+  std::unique_ptr<const std::string> Read_;
+  // Written lines' contents, packed into blocks that never move, as a write adds dozens of short lines.
+  std::vector<std::unique_ptr<char[]>> WrittenBlocks_;
+  std::size_t WrittenBlockRoom_ = 0;
+  char* WrittenEnd_ = nullptr;
+  std::string_view Prefix_;  // a UTF-8 byte-order mark, when the file begins with one
   std::vector<TLine> Lines_;
-  std::string Newline_ = "\n";
+  // The indices of the section headers in Lines_, in order, so that a lookup passes over one section's lines.
+  std::vector<std::size_t> Headers_;
+  // The section looked up last, by its place in Headers_, as reads and writes go through one section's keys in
+  // turn. A header is never inserted or changed, only appended, which clears this.
+  struct TSectionLookup {
+    std::string Name;
+    std::optional<std::size_t> Header;
+  };
+  mutable TSectionLookup LastSection_;
+  TLineEnd Newline_ = TLineEnd::Lf;
   bool Unreadable_ = false;
 };
 

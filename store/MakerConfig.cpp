@@ -18,14 +18,15 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-TMakerConfig LoadMakerConfig(const std::filesystem::path& path) {
-  const TIniFile ini(path);
+TMakerConfig ReadMakerConfig(const TIniFile& ini) {
   TMakerConfig config;
   config.WebSite = ini.ReadString(Maker, "WebSite", "");
   config.ScoreMail = ini.ReadString(Maker, "ScoreMail", "");
   config.CodeKey = ParseHexBytes<std::tuple_size_v<TCodeKey>>(ini.ReadString(Maker, "CodeKey", ""));
   return config;
 }
+
+TMakerConfig LoadMakerConfig(const std::filesystem::path& path) { return ReadMakerConfig(TIniFile(path)); }
 
 bool IsWebAddress(std::string_view address) {
   const bool clean = std::none_of(address.begin(), address.end(), [](char c) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ByteCoding.h"
+#include "IniFile.h"
 
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,9 @@ struct TMakerConfig {
   std::optional<TCodeKey> CodeKey;
 };
 
-// Reads the file at path; a missing file or key leaves its field empty.
+// Reads the file's text as held; a missing key leaves its field empty.
+TMakerConfig ReadMakerConfig(const TIniFile& ini);
+// Reads the file at path the same way; a missing file leaves every field empty.
 TMakerConfig LoadMakerConfig(const std::filesystem::path& path);
 
 // Whether address is an "http://" or "https://" address (scheme in any case) with something after the

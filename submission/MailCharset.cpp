@@ -7,6 +7,7 @@ namespace orbalo {
 
 std::optional<std::vector<std::uint32_t>> DecodeUtf8(std::string_view text) {
   std::vector<std::uint32_t> codePoints;
+  codePoints.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<std::uint8_t>(text[i]);
     std::size_t extra = 0;
@@ -43,10 +44,15 @@ std::optional<std::vector<std::uint32_t>> DecodeUtf8(std::string_view text) {
 }
 
 std::optional<std::string> Latin1FromUtf8(std::string_view text) {
+  // Most lines of a mail are plain ASCII, which is not decoded at all.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<std::uint8_t>(c) < 0x80; })) {
+    return std::nullopt;
+  }
   const auto codePoints = DecodeUtf8(text);
   if (!codePoints || codePoints->size() == text.size()) return std::nullopt;
   if (std::any_of(codePoints->begin(), codePoints->end(), [](std::uint32_t c) { return c > 0xFF; })) return std::nullopt;
   std::string bytes;
+  bytes.reserve(codePoints->size());
   for (const std::uint32_t c : *codePoints) bytes += static_cast<char>(static_cast<std::uint8_t>(c));
   return bytes;
 }

@@ -3,6 +3,7 @@
 
 #include "Submission.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace orbalo {
@@ -36,10 +37,18 @@ std::string_view TrimMailLine(std::string_view line) {
   return line;
 }
 
+// The names SubmissionNameField would write as this field: the name, then nothing but its padding blanks, up to
+// the width it is cut to. Checked in place rather than by writing each candidate's field, as the verifier reads
+// every name of a mail this way.
 std::vector<std::string_view> NameReadings(std::string_view field) {
   std::vector<std::string_view> readings;
-  for (std::size_t length = 0; length <= field.size() && length <= MaxNameLength; ++length) {
-    if (SubmissionNameField(field.substr(0, length)) == field) readings.push_back(field.substr(0, length));
+  // A name reaches at least to the field's last character that is not a blank.
+  const std::size_t lastNonBlank = field.find_last_not_of(' ');
+  const std::size_t shortest = lastNonBlank == std::string_view::npos ? 0 : lastNonBlank + 1;
+  for (std::size_t length = shortest; length <= field.size() && length <= MaxNameLength; ++length) {
+    if (field.size() == std::min(length + NameFieldPadding, NameFieldWidth)) {
+      readings.push_back(field.substr(0, length));
+    }
   }
   return readings;
 }

@@ -104,6 +104,7 @@ TSubmissionCheck CheckSubmission(std::string_view text, const TCodeKey& key) {
       TScoreBlock& block = result.Blocks.back();
       block.State = TBlockState::Complete;
       block.EndLine = reader.Number();
+      block.Lines.reserve(blockLines.size());
       for (const auto& [number, scoreLine] : blockLines) block.Lines.push_back(CheckLine(number, scoreLine, key));
       MarkMisplacedLines(block.Lines);
       open = false;

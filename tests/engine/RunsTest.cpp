@@ -425,6 +425,7 @@ TEST_F(Runs, WalkStopsAtTheSquareEvenWhereTheBoardGoesOn) {
 
 struct TScoreTextCase {
   std::int32_t ScoreBefore;
+  std::int32_t ScoreAfter;
   const char* Text;
 };
 
@@ -446,7 +447,7 @@ TEST_P(ScoreDisplay, ShowsTheNewScoreRightAlignedInFourCharactersOrMore) {
 
   Game.CheckRuns(0, 4);
 
-  EXPECT_EQ(State().Score, GetParam().ScoreBefore + 10);
+  EXPECT_EQ(State().Score, GetParam().ScoreAfter);
   EXPECT_EQ(Host.Calls, (std::vector<std::string>{"PlayCue:3", std::string("ShowScore:") + GetParam().Text}));
 }
 
@@ -455,9 +456,13 @@ std::string ScoreDisplayName(const ::testing::TestParamInfo<TScoreTextCase>& par
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ScoreDisplay,
-                         ::testing::Values(TScoreTextCase{0, "  10"}, TScoreTextCase{89, "  99"},
-                                           TScoreTextCase{90, " 100"}, TScoreTextCase{990, "1000"},
-                                           TScoreTextCase{9990, "10000"}, TScoreTextCase{123456, "123466"}),
+                         ::testing::Values(TScoreTextCase{0, 10, "  10"}, TScoreTextCase{89, 99, "  99"},
+                                           TScoreTextCase{90, 100, " 100"}, TScoreTextCase{990, 1000, "1000"},
+                                           TScoreTextCase{9990, 10000, "10000"},
+                                           TScoreTextCase{123456, 123466, "123466"},
+                                           // A score at the top of its range stays there rather than wrapping.
+                                           TScoreTextCase{2147483637, 2147483647, "2147483647"},
+                                           TScoreTextCase{2147483640, 2147483647, "2147483647"}),
                          ScoreDisplayName);
 
 }  // namespace

@@ -153,6 +153,16 @@ void FillSquare(TSavedGame& game) {
       game.Board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = (row + 2 * col) % 7 + 1;
 }
 
+// Puts count balls of the colour in a row from (row, col), one step apart, and counts them off the free cells.
+std::function<void(TSavedGame&)> Row(std::int32_t row, std::int32_t col, TStep step, std::int32_t count) {
+  return [=](TSavedGame& g) {
+    for (std::int32_t i = 0; i < count; ++i) {
+      g.Board[static_cast<std::size_t>(row + i * step.Row)][static_cast<std::size_t>(col + i * step.Col)] = 3;
+    }
+    g.FreeCells -= count;
+  };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SavedGameRanges,
     testing::Values(
@@ -180,6 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      true},
         TProblemCase{"NoScoreYet", [](TSavedGame& g) { g.Score = 0; }, true},
+        TProblemCase{"FourInARowAcross", Row(2, 2, {0, 1}, 4), true},
+        TProblemCase{"FourInARowOnEachDiagonal",
+                     [](TSavedGame& g) {
+                       Row(1, 1, {1, 1}, 4)(g);
+                       Row(1, 10, {1, -1}, 4)(g);
+                     },
+                     true},
         TProblemCase{"OneCellFree",
                      [](TSavedGame& g) {
                        FillSquare(g);
@@ -212,7 +229,12 @@ INSTANTIATE_TEST_SUITE_P(
                      false},
         TProblemCase{"NoNextColour", [](TSavedGame& g) { g.NextColors[2] = 0; }, false},
         TProblemCase{"NextColourAboveTheCount", [](TSavedGame& g) { g.NextColors[1] = 10; }, false},
-        TProblemCase{"NegativeScore", [](TSavedGame& g) { g.Score = -1; }, false}),
+        TProblemCase{"NegativeScore", [](TSavedGame& g) { g.Score = -1; }, false},
+        TProblemCase{"FiveInARowAcross", Row(2, 2, {0, 1}, 5), false},
+        TProblemCase{"FiveInARowDown", Row(2, 2, {1, 0}, 5), false},
+        TProblemCase{"FiveInARowFallingDiagonal", Row(1, 1, {1, 1}, 5), false},
+        TProblemCase{"FiveInARowRisingDiagonal", Row(1, 10, {1, -1}, 5), false},
+        TProblemCase{"SixInARowAlongTheLastRow", Row(11, 4, {0, 1}, 6), false}),
     CaseName<TProblemCase>);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Feeds any bytes to the high-score loader: it must not crash, must keep every name within its 25 bytes, must
-// hold exactly the bytes that arrived, and the table must then take new records without harm.
+// hold exactly the bytes that arrived, and a table must then take a new record in its place.
 #include "GameSettings.h"
 #include "HighScoreFile.h"
 #include "HighScoreTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -25,16 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   THighScoreTable table;
   DecodeHighScores(bytes, table);
 
-  const std::string encoded = EncodeHighScores(table);
-  Check(encoded.size() == HighScoreFileBytes);
-  for (std::size_t i = 0; i < encoded.size(); ++i) {
-    const auto arrived = i < bytes.size() ? static_cast<unsigned char>(bytes[i]) : 0u;
-    const bool lengthByte = i % HighScoreSlotBytes == 0;
-    Check(static_cast<unsigned char>(encoded[i]) == (lengthByte ? std::min(arrived, 25u) : arrived));
+  // The file as the table must give it back: the bytes that arrived, zeros after them, every name's length byte
+  // cut to 25. One buffer serves every input, as fresh 24000 bytes each time cost more than the decoding.
+  static std::string expected;
+  expected.assign(bytes.substr(0, HighScoreFileBytes));
+  expected.resize(HighScoreFileBytes, '\0');
+  for (std::size_t slot = 0; slot < HighScoreFileBytes; slot += HighScoreSlotBytes) {
+    expected[slot] = static_cast<char>(std::min<std::size_t>(static_cast<unsigned char>(expected[slot]), MaxNameLength));
   }
-  THighScoreTable again;
-  DecodeHighScores(encoded, again);
-  Check(EncodeHighScores(again) == encoded);
+  const std::string encoded = EncodeHighScores(table);
+  Check(encoded == expected);
 
   std::uint32_t scoreBits = 1;
   if (size >= 4) {
@@ -42,18 +43,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 static_cast<std::uint32_t>(data[2]) << 16 | static_cast<std::uint32_t>(data[3]) << 24;
   }
   const auto score = static_cast<std::int32_t>(scoreBits);
-  for (std::int32_t mode = 0; mode <= 1; ++mode) {
-    for (std::int32_t colors = MinColorCount; colors <= MaxColorCount; ++colors) {
-      for (std::int32_t grid = MinGridSize; grid <= MaxGridSize; ++grid) {
-        for (std::int32_t rank = 1; rank <= RanksPerTable; ++rank) {
-          Check(table.Entry(mode, colors, grid, rank).NameText().size() <= MaxNameLength);
-        }
-        if (const std::int32_t rank = table.FindRank(mode, colors, grid, score)) {
-          table.InsertScore(mode, colors, grid, rank, "Fuzz", score);
-          Check(table.Entry(mode, colors, grid, rank).Score == score);
-        }
-      }
-    }
+  // One table per input, named by the bytes after the score: over a run every table is reached, while an input
+  // costs one table's insertion rather than eighty.
+  const std::int32_t mode = size > 4 ? data[4] % 2 : 0;
+  const std::int32_t colors = MinColorCount + (size > 5 ? data[5] % (MaxColorCount - MinColorCount + 1) : 0);
+  const std::int32_t grid = MinGridSize + (size > 6 ? data[6] % (MaxGridSize - MinGridSize + 1) : 0);
+  const std::int32_t rank = table.FindRank(mode, colors, grid, score);
+  if (rank == 0) return 0;
+  // The table as it was, rank r at index r - 1.
+  std::array<THighScoreEntry, RanksPerTable> before;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    before[i] = table.Entry(mode, colors, grid, static_cast<std::int32_t>(i) + 1);
+  }
+  table.InsertScore(mode, colors, grid, rank, "Fuzz", score);
+
+  // The record goes below every score at least as high, and the records from its rank down move one place.
+  for (std::int32_t r = 1; r < rank; ++r) Check(before[static_cast<std::size_t>(r) - 1].Score >= score);
+  const THighScoreEntry& inserted = table.Entry(mode, colors, grid, rank);
+  Check(inserted.Score == score && inserted.NameText() == "Fuzz");
+  for (std::int32_t r = rank + 1; r <= RanksPerTable; ++r) {
+    const THighScoreEntry& moved = table.Entry(mode, colors, grid, r);
+    const THighScoreEntry& was = before[static_cast<std::size_t>(r) - 2];
+    Check(moved.Score == was.Score && moved.Name == was.Name);
   }
   return 0;
 }

@@ -1,5 +1,6 @@
-// Feeds any text to the settings reader: it must not crash, must keep an unwritten text byte for byte, must
-// load values within their ranges, and what it writes must read back as written.
+// Feeds any text to the settings reader and the maker's file reader: they must not crash, must keep an
+// unwritten text byte for byte, must load values within their ranges (a code key only from exactly 32 digits),
+// and what they write must read back as written.
 #include "IniFile.h"
 #include "MakerConfig.h"
 #include "SettingsFile.h"
@@ -38,7 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(IsPermutation(settings.ColorOrder));
   for (const auto& name : settings.SoundFiles) Check(name.size() <= MaxIniValueLength);
   const TWindowPlacement placement = ReadWindowPlacement(ini, TWindowPlacement{});
-  IsWebAddress(ini.ReadString("Maker", "WebSite", ""));
+  const TMakerConfig maker = ReadMakerConfig(ini);
+  IsWebAddress(maker.WebSite);
+  Check(!maker.CodeKey || ini.ReadString("Maker", "CodeKey", "").size() == 2 * maker.CodeKey->size());
 
   WriteSettings(ini, settings, settings.WindowLeft, settings.WindowTop);
   WriteWindowPlacement(ini, placement);

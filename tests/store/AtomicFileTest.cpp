@@ -99,8 +99,10 @@ class TImmutableFolder {
   explicit TImmutableFolder(const std::filesystem::path& folder) : Folder_(folder) {
     Locked_ = std::system(("chattr +i '" + Folder_.string() + "' 2>/dev/null").c_str()) == 0;
   }
+  // A folder left immutable could not be removed after the test.
   ~TImmutableFolder() {
-    if (Locked_) std::system(("chattr -i '" + Folder_.string() + "'").c_str());
+    if (Locked_ && std::system(("chattr -i '" + Folder_.string() + "'").c_str()) != 0)
+      ADD_FAILURE() << "chattr -i failed on " << Folder_;
   }
   bool Locked() const { return Locked_; }
 

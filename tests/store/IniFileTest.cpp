@@ -127,6 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "[S]\nA=1\nK=3\n[T]\n[S]\nK=2\n"},
         TWriteCase{"NewKeyGoesToFirstOfTwoSections", "[S]\nA=1\n[T]\n[S]\nB=2\n", {{"S", "C", "3"}},
                    "[S]\nA=1\nC=3\n[T]\n[S]\nB=2\n"},
+        TWriteCase{"EachWriteFindsItsSectionAfterLinesWentInBeforeIt", "[S]\nA=1\n[T]\nX=1\n[S]\nB=2\n",
+                   {{"S", "C", "3"}, {"T", "X", "4"}, {"T", "Y", "5"}, {"S", "B", "6"}},
+                   "[S]\nA=1\nC=3\nB=6\n[T]\nX=4\nY=5\n[S]\nB=2\n"},
         TWriteCase{"NewSectionAtEndAfterBlankLine", "[Other]\nX=1\n", {{"General", "Mode", "1"}},
                    "[Other]\nX=1\n\n[General]\nMode=1\n"},
         TWriteCase{"NewSectionAfterExistingBlankLine", "[Other]\nX=1\n\n", {{"General", "Mode", "1"}},
@@ -148,6 +151,23 @@ TEST(IniWrite, NumbersInDecimalAndBooleansAsOneOrZero) {
   ini.WriteBool("S", "Yes", true);
   ini.WriteBool("S", "No", false);
   EXPECT_EQ(ini.Text(), "[S]\nNegative=-2147483648\nTwelve=12\nYes=1\nNo=0\n");
+}
+
+// Lines refer into the text read and into what was written since: a move, a short text and many or long
+// written lines must leave every one of them readable.
+TEST(IniWrite, MovedFileKeepsWhatWasReadAndWritten) {
+  auto ini = TIniFile::FromText("test.ini", "[S]\nK=1\n");
+  const std::string longValue(3000, 'v');
+  ini.WriteString("S", "Long", longValue);
+  for (int i = 0; i < 200; ++i) ini.WriteInteger("T", "Key" + std::to_string(i), i);
+  ini.WriteString("S", "K", "2");
+  TIniFile moved = std::move(ini);
+  TIniFile target = TIniFile::FromText("other.ini", "");
+  target = std::move(moved);
+  EXPECT_EQ(target.ReadString("S", "K", ""), "2");
+  EXPECT_EQ(target.ReadString("S", "Long", ""), std::string(2047, 'v'));
+  EXPECT_EQ(target.ReadInteger("T", "Key199", -1), 199);
+  EXPECT_EQ(target.Text().substr(0, 13), "[S]\nK=2\nLong=");
 }
 
 class IniSaveTest : public testing::Test {

@@ -67,6 +67,8 @@ std::vector<std::uint32_t> Latin1CodePoints(std::string_view text) {
 
 bool PrintedEscaped(std::uint32_t codePoint) {
   if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0)) return true;
+  // Most of a mail is plain ASCII, below every hidden character.
+  if (codePoint < HiddenCharacters[0].First) return false;
   return std::any_of(std::begin(HiddenCharacters), std::end(HiddenCharacters),
                      [codePoint](TRange range) { return codePoint >= range.First && codePoint <= range.Last; });
 }
